@@ -514,6 +514,17 @@ QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)
 
 QCoro::Task<QList<SearchHit>> SearchIndexStore::search(QString query, std::optional<QSet<ItemKind>> kinds, int limit)
 {
+    return hits(std::move(query), std::move(kinds), Order::rank, limit);
+}
+
+QCoro::Task<QList<SearchHit>> SearchIndexStore::searchByDate(QString query, std::optional<QSet<ItemKind>> kinds)
+{
+    return hits(std::move(query), std::move(kinds), Order::date, std::nullopt);
+}
+
+QCoro::Task<QList<SearchHit>> SearchIndexStore::hits(
+    QString query, std::optional<QSet<ItemKind>> kinds, Order order, std::optional<int> limit)
+{
     const std::optional<QString> match = matchExpression(query);
     if (!match)
         co_return QList<SearchHit>();
@@ -533,8 +544,12 @@ QCoro::Task<QList<SearchHit>> SearchIndexStore::search(QString query, std::optio
         for (ItemKind kind : ordered)
             arguments << rawValue(kind);
     }
-    sql += QStringLiteral(" ORDER BY rank LIMIT ?");
-    arguments << limit;
+    // Dates are stored as UTC text of one fixed form, so their text order is their time order.
+    sql += order == Order::rank ? QStringLiteral(" ORDER BY rank") : QStringLiteral(" ORDER BY date_start IS NULL, date_start, rank");
+    if (limit) {
+        sql += QStringLiteral(" LIMIT ?");
+        arguments << *limit;
+    }
 
     const auto pool = m_writer;
     auto pending5 = pool->asyncRead([sql, arguments](DatabaseConnection& db) {

@@ -93,6 +93,10 @@ public:
     // Ranked by bm25 (title 3, body 1, container 0.5); absent or empty kinds
     // mean every kind. Text without terms returns nothing and runs nothing.
     QCoro::Task<QList<SearchHit>> search(QString query, std::optional<QSet<ItemKind>> kinds, int limit);
+    // Every hit of the query, by start date (undated last), equal dates by
+    // rank: for lists that read by time, where a cut by rank would drop
+    // dates from the middle.
+    QCoro::Task<QList<SearchHit>> searchByDate(QString query, std::optional<QSet<ItemKind>> kinds);
 
     // The hash the item map keeps of a full-text row's values (in column
     // order, as bound), so a pass over unchanged items compares hashes rather
@@ -120,6 +124,8 @@ public:
     }
 
 private:
+    enum class Order { rank, date };
+    QCoro::Task<QList<SearchHit>> hits(QString query, std::optional<QSet<ItemKind>> kinds, Order order, std::optional<int> limit);
     static void deleteRows(DatabaseConnection& db, const QList<ItemRef>& items);
     static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
     // The documents that would change the table, in their order.

@@ -29,7 +29,10 @@ void applyPalette(const ResolvedColors& c)
     palette.setColor(QPalette::Button, solid(c.surfaceElevated));
     palette.setColor(QPalette::ButtonText, solid(c.textPrimary));
     palette.setColor(QPalette::Highlight, solid(c.accent));
-    palette.setColor(QPalette::HighlightedText, solid(c.accentText));
+    // Qt's own dialogs mark a chosen row with the light shade tinted by 15 %
+    // of the highlight, not with the highlight itself: the row's text is the
+    // theme's text colour, which reads on that tint in light and dark.
+    palette.setColor(QPalette::HighlightedText, solid(c.textPrimary));
     palette.setColor(QPalette::Link, solid(c.accent));
     palette.setColor(QPalette::Mid, solid(c.separator));
     // The shades Qt's own dialogs draw their title bar, path bar and

@@ -266,6 +266,34 @@ TEST_F(DesktopHabits, NewNoteTakesTheTypingAndTheButtonNeverKeepsTheKeys)
     EXPECT_EQ(notes.size(), before + 1);
 }
 
+// Typing straight after the palette's New Note, before the note is stored
+// and shown: every key lands in its title.
+TEST_F(DesktopHabits, ThePalettesNewNoteKeepsTheTypingOfItsFirstMoments)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("New Note") }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"), QStringLiteral("Groceries") }));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* focused = window->activeFocusItem();
+            return focused && focused->inherits("QQuickTextEdit")
+                && focused->property("text").toString().contains(QStringLiteral("Groceries"));
+        },
+        10000))
+        << (window->activeFocusItem() ? window->activeFocusItem()->property("text").toString().toStdString() : std::string());
+    ASSERT_TRUE(key(QStringLiteral("ctrl+s")));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const QList<NoteSummary> notes = await(harness.notes->notes(std::nullopt));
+            return std::any_of(
+                notes.begin(), notes.end(), [](const NoteSummary& note) { return note.title == QStringLiteral("Groceries"); });
+        },
+        10000));
+}
+
 TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
 {
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));

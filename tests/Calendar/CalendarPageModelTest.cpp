@@ -168,6 +168,8 @@ TEST(CalendarPage, SearchRowsReadByDate)
         hit("none", "Doctor notes", "Bring the card", std::nullopt),
         hit("early", "Doctor", "Doctor", pageBerlin(2025, 2, 26), pageBerlin(2025, 2, 27)),
         hit("middle", "Doctor", "Ask about the knee", pageBerlin(2025, 3, 4, 14), pageBerlin(2025, 3, 4, 15)),
+        // All day as the store reads it: to the last second of its last day.
+        hit("allDay", "Doctor", "Doctor", pageBerlin(2025, 3, 10), pageBerlin(2025, 3, 11).addSecs(-1)),
     };
     const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
     const QList<KeyedListModel::Row> rows = CalendarPageModel::searchRows(hits, calendar);
@@ -180,6 +182,7 @@ TEST(CalendarPage, SearchRowsReadByDate)
     const Row expected[] = {
         { "early", "", "Feb 26, 2025", "Doctor" },
         { "middle", "Ask about the knee", "Mar 4, 2025, 2:00\u202FPM", "Doctor, Ask about the knee" },
+        { "allDay", "", "Mar 10, 2025", "Doctor" },
         { "late", "", "Dec 3, 2026, 9:30\u202FAM", "Doctor" },
         { "none", "Bring the card", "", "Doctor notes, Bring the card" },
     };
@@ -191,6 +194,56 @@ TEST(CalendarPage, SearchRowsReadByDate)
         EXPECT_EQ(rows[i].values.value("dateText").toString(), QString::fromUtf8(expected[i].date)) << expected[i].key;
         EXPECT_EQ(rows[i].values.value("accessibleName").toString(), QString::fromUtf8(expected[i].accessibleName)) << expected[i].key;
     }
+}
+
+TEST(CalendarPage, SearchListsEveryHitByDateOpeningAtTheFirstUpcoming)
+{
+    // 120 weekly occurrences whose rank runs against their dates (the later
+    // ones name the term more often): a cut by rank would keep only the late ones.
+    PageFixture f;
+    QList<SearchDocument> documents;
+    const QDateTime first = pageBerlin(2025, 1, 6, 9);
+    for (int week = 0; week < 120; ++week) {
+        const QDateTime start = first.addDays(7 * week);
+        documents.append({ { ItemKind::event, QStringLiteral("doc-%1").arg(week) }, QStringLiteral("Doctor"),
+            QStringLiteral("Doctor ").repeated(1 + week / 10), std::nullopt, start, start.addSecs(3600), f.harness.clock->now() });
+    }
+    std::reverse(documents.begin(), documents.end());
+    await(f.harness.givenSearchIndex->upsert(documents));
+
+    QSignalSpy delivered(&f.page, &CalendarPageModel::searchHitsDelivered);
+    f.page.setSearchText(QStringLiteral("doctor"));
+    ASSERT_TRUE(spinUntil([&] { return delivered.count() == 1; }));
+    const QList<SearchHit>& hits = f.page.searchHits();
+    ASSERT_EQ(hits.size(), 120);
+    for (qsizetype i = 1; i < hits.size(); ++i)
+        ASSERT_LT(*hits[i - 1].dateStart, *hits[i].dateStart) << i;
+    EXPECT_EQ(f.page.searchResults()->count(), 120);
+
+    // The clock stands at Dec 16, 2026 09:00 UTC: the Monday after is week 102.
+    EXPECT_EQ(f.page.firstUpcomingHit(), 102);
+    EXPECT_EQ(hits[102].dateStart, first.addDays(7 * 102));
+}
+
+TEST(CalendarPage, FirstUpcomingHit)
+{
+    const QDateTime now = pageBerlin(2025, 3, 5, 10);
+    const auto hit = [](std::optional<QDateTime> start, std::optional<QDateTime> end = std::nullopt) {
+        return SearchHit { { ItemKind::event, QStringLiteral("e") }, {}, {}, std::nullopt, start, end };
+    };
+    struct Case {
+        const char* name;
+        QList<SearchHit> hits;
+        int expected;
+    };
+    const Case cases[] = {
+        { "none", {}, -1 },
+        { "all past: the latest", { hit(now.addDays(-3)), hit(now.addDays(-1)), hit(std::nullopt) }, 1 },
+        { "one running now counts", { hit(now.addDays(-3)), hit(now.addSecs(-60), now.addSecs(60)), hit(now.addDays(1)) }, 1 },
+        { "undated only", { hit(std::nullopt) }, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalendarPageModel::firstUpcoming(c.hits, now), c.expected) << c.name;
 }
 
 TEST(CalendarPage, SearchEventsOnlyAndDropsStaleHits)

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineF>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -102,8 +103,8 @@ protected:
         calendars.notice();
     }
 
-    // Shows the week (or month) view and waits for its blocks (or chips).
-    void show(bool month = false, const QDateTime& now = gridBerlin(16, 10))
+    // The live services over the store and the page over them, at `now`.
+    void makePage(const QDateTime& now, CalendarModel::ViewMode mode)
     {
         clock = std::make_shared<FixedClock>(now);
         live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
@@ -113,7 +114,13 @@ protected:
         navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
         page = std::make_unique<CalendarPageModel>(
             *services, *navigation, *defaults, clock, CalendarHelper(berlin(), QLocale(QStringLiteral("en_US")), Weekday::monday));
-        page->model()->setViewMode(month ? CalendarModel::ViewMode::month : CalendarModel::ViewMode::week);
+        page->model()->setViewMode(mode);
+    }
+
+    // Shows the week (or month) view and waits for its blocks (or chips).
+    void show(bool month = false, const QDateTime& now = gridBerlin(16, 10))
+    {
+        makePage(now, month ? CalendarModel::ViewMode::month : CalendarModel::ViewMode::week);
         page->appear();
 
         engine = std::make_unique<QQmlEngine>();
@@ -612,4 +619,134 @@ TEST_F(GridDragX11, OnTheSpringChangeDayBlocksDragsAndDoubleClicksFollowTheHourL
     EXPECT_EQ(tea->start, at(15));
     EXPECT_TRUE(folderText().contains(gridStamp(at(15))) || folderText().contains(QStringLiteral("20270328T150000")))
         << folderText().toStdString();
+}
+
+namespace {
+
+// What one frame of the calendar page showed in its content slot.
+struct SwitchFrame {
+    QString view; // "week", "month", "agenda" or "" (none yet)
+    QDateTime agendaFirstDay;
+    int monthChips = 0;
+};
+
+// The whole page over the store, switched between views by the keys.
+class ViewSwitchX11 : public GridDragX11
+{
+protected:
+    void showPage()
+    {
+        makePage(gridBerlin(16, 10), CalendarModel::ViewMode::week);
+
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*engine);
+        static_cast<void>(Theme::instance());
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Vantle.Calendar\nWindow {\n  x: 60; y: 40; width: 1000; height: 760; visible: true\n"
+                          "  property alias page: calendarRoot.page\n"
+                          "  CalendarRootView { id: calendarRoot; anchors.fill: parent; page: null }\n}\n",
+            QUrl());
+        root.reset(component.createWithInitialProperties({ { QStringLiteral("page"), QVariant::fromValue(page.get()) } }));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return page->model()->hasLoaded() && !page->model()->events().isEmpty(); }, 10000));
+        ASSERT_TRUE(settled());
+        content = test::findItemNamed(window->contentItem(), QStringLiteral("calendarContent"));
+        ASSERT_TRUE(content);
+    }
+
+    // Read while the render thread synchronizes (the main thread waits),
+    // so it is what that frame puts on screen.
+    SwitchFrame frame() const
+    {
+        SwitchFrame seen;
+        QQuickItem* slot = test::findItemNamed(window->contentItem(), QStringLiteral("calendarContentSlot"));
+        if (!slot)
+            return seen;
+        if (test::findItemNamed(slot, QStringLiteral("agendaList"))) {
+            seen.view = QStringLiteral("agenda");
+            KeyedListModel* rows = page->agendaRows();
+            if (rows->rowCount() > 0)
+                seen.agendaFirstDay = rows->data(rows->index(0), rows->role("day")).toDateTime();
+        } else if (test::findItemNamed(slot, QStringLiteral("monthGrid"))) {
+            seen.view = QStringLiteral("month");
+            std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+                if (item->objectName() == QLatin1String("monthChip") && item->isVisible())
+                    ++seen.monthChips;
+                for (QQuickItem* child : item->childItems())
+                    count(child);
+            };
+            count(slot);
+        } else if (test::findItemNamed(slot, QStringLiteral("weekHeader"))) {
+            seen.view = QStringLiteral("week");
+        }
+        return seen;
+    }
+
+    // Presses `key` on the page and records every frame until `view` shows and all is still.
+    QList<SwitchFrame> switchTo(const QString& key, const QString& view)
+    {
+        QList<SwitchFrame> frames;
+        QMutex lock;
+        const QMetaObject::Connection recording = QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [&] {
+                const SwitchFrame seen = frame();
+                const QMutexLocker locked(&lock);
+                frames.append(seen);
+            },
+            Qt::DirectConnection);
+        content->forceActiveFocus();
+        EXPECT_TRUE(xdotool({ QStringLiteral("key"), key }));
+        EXPECT_TRUE(spinUntil(
+            [&] {
+                const QMutexLocker locked(&lock);
+                return !frames.isEmpty() && frames.last().view == view;
+            },
+            10000))
+            << view.toStdString();
+        EXPECT_TRUE(settled());
+        QObject::disconnect(recording);
+        const QMutexLocker locked(&lock);
+        return frames;
+    }
+
+    QQuickItem* content = nullptr;
+};
+
+} // namespace
+
+// Week → agenda → month: no frame shows a view with another view's dates.
+// The agenda starts at the focused day from its first frame; the month grid
+// shows every day's event from its first frame.
+TEST_F(ViewSwitchX11, TheFirstFrameOfASwitchedViewShowsItsOwnDatesWhole)
+{
+    // One event a day from the month grid's first day to past its last.
+    const QDateTime first = gridBerlin(16, 12).addDays(-18); // Mon Nov 28
+    for (int day = 0; day < 46; ++day) {
+        const QDateTime start = first.addDays(day);
+        write(QStringLiteral("day%1.ics").arg(day),
+            gridIcs(QStringLiteral("day%1").arg(day), QStringLiteral("Day %1").arg(day), start, start.addSecs(3600)));
+    }
+    ASSERT_NO_FATAL_FAILURE(showPage());
+
+    const QList<SwitchFrame> toAgenda = switchTo(QStringLiteral("3"), QStringLiteral("agenda"));
+    const QDateTime focusedDay = gridBerlin(16, 0);
+    for (const SwitchFrame& f : toAgenda) {
+        EXPECT_TRUE(f.view == QLatin1String("week") || f.view == QLatin1String("agenda")) << f.view.toStdString();
+        if (f.view == QLatin1String("agenda"))
+            EXPECT_GE(f.agendaFirstDay, focusedDay) << "an agenda frame from " << f.agendaFirstDay.toString().toStdString();
+    }
+
+    // The grid of December 2026 (Mon Nov 30 to Sun Jan 10): 42 days, one chip each.
+    const QList<SwitchFrame> toMonth = switchTo(QStringLiteral("2"), QStringLiteral("month"));
+    for (const SwitchFrame& f : toMonth) {
+        EXPECT_TRUE(f.view == QLatin1String("agenda") || f.view == QLatin1String("month")) << f.view.toStdString();
+        if (f.view == QLatin1String("month"))
+            EXPECT_EQ(f.monthChips, 42) << "a month frame with " << f.monthChips << " chips";
+    }
 }

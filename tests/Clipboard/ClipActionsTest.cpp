@@ -3,6 +3,10 @@
 #include "FeatureUI/Clipboard/ClipActions.h"
 #include "FeatureUI/Clipboard/ClipImageCaches.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 using namespace vantle;
@@ -15,9 +19,15 @@ struct DesktopLog {
     QList<QStringList> shown;
     // The reason the desktop gives for the files it cannot show; empty: it shows them.
     QString refusal;
+    // The same for a link it cannot open.
+    QString openRefusal;
     ClipDesktop desktop()
     {
-        return { [this](const QUrl& url) { opened << url; },
+        return { [this](const QUrl& url, const std::function<void(const QString&)>& failed) {
+                    opened << url;
+                    if (!openRefusal.isEmpty())
+                        failed(openRefusal);
+                },
             [this](const QStringList& paths, const std::function<void(const QString&)>& failed) {
                 shown << paths;
                 if (!refusal.isEmpty())
@@ -110,6 +120,65 @@ TEST(ClipActionsTest, OpenAndRevealGoToTheDesktop)
         [&](const QString& message, int) { toasts << message; }, log.desktop());
     refused.revealFiles();
     EXPECT_EQ(toasts, QStringList { log.refusal });
+
+    // A link no installed app opens says so too.
+    log.openRefusal = QStringLiteral("No web browser is installed to open this link.");
+    ClipActions unopened(
+        clipItem(ClipboardKind::link, QStringLiteral("https://example.org")), nullptr, ClipClickAction::open,
+        [&](const QString& message, int) { toasts << message; }, log.desktop());
+    unopened.click(false);
+    EXPECT_EQ(toasts.last(), log.openRefusal);
+}
+
+TEST(ClipActionsTest, TheSystemDesktopSaysWhenNoAppOpensALink)
+{
+    // No applications at all: neither the user's nor the system's. The
+    // desktop's opener is there and starts (as it does whether or not
+    // anything handles the address): it writes what it was given.
+    TemporaryXdg xdg;
+    const QString bin = xdg.path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString opened = xdg.path(QStringLiteral("opened"));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(opened).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path(QStringLiteral("none"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg.path(QStringLiteral("none"))));
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        qputenv("XDG_CONFIG_DIRS", configDirs);
+        qputenv("PATH", path);
+    });
+    struct Case {
+        const char* url;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "https://example.org", "No web browser is installed to open this link." },
+        { "mailto:a@example.org", "No mail app is installed to write to this address." },
+    };
+    for (const Case& c : cases) {
+        QStringList reasons;
+        ClipDesktop::system().openUrl(QUrl(QString::fromUtf8(c.url)), [&](const QString& reason) { reasons << reason; });
+        EXPECT_EQ(reasons, QStringList { QString::fromUtf8(c.reason) }) << c.url;
+    }
+    EXPECT_FALSE(QFile::exists(opened)) << "nothing is handed to an opener with no app behind it";
+
+    // A browser's entry is found by its scheme.
+    const QString apps = xdg.path(QStringLiteral("data/applications"));
+    ASSERT_TRUE(QDir().mkpath(apps));
+    QFile entry(apps + QStringLiteral("/browser.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %u\nMimeType=x-scheme-handler/https;\n");
+    entry.close();
+    EXPECT_TRUE(ClipDesktop::hasApplicationFor(QStringLiteral("x-scheme-handler/https")));
+    EXPECT_FALSE(ClipDesktop::hasApplicationFor(QStringLiteral("x-scheme-handler/mailto")));
 }
 
 TEST(ClipActionsTest, MailtoLosesAttachments)

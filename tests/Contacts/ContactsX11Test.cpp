@@ -192,6 +192,12 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     ASSERT_TRUE(click(clear));
     ASSERT_TRUE(spinUntil([&] { return contacts->searchText().isEmpty(); })) << contacts->searchText().toStdString();
     ASSERT_TRUE(spinUntil([&] { return card(QStringLiteral("ben")) != nullptr; }));
+    // The keys stay in the field: the next typing searches again.
+    EXPECT_TRUE(named(QStringLiteral("contactsSearchField"))->hasActiveFocus());
+    ASSERT_TRUE(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("be") }));
+    ASSERT_TRUE(spinUntil([&] { return contacts->searchText() == QLatin1String("be"); })) << contacts->searchText().toStdString();
+    ASSERT_TRUE(click(named(QStringLiteral("clearSearch"))));
+    ASSERT_TRUE(spinUntil([&] { return contacts->searchText().isEmpty(); }));
 
     // The rail's M brings section M to the top.
     ASSERT_TRUE(click(named(QStringLiteral("indexEntry_M"))));

@@ -6,6 +6,9 @@
 #include "FeatureUI/EventEditor/EventEditorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -89,11 +92,12 @@ TEST_F(EditOverAStore, AnEditKeepsAnotherProgramsChangeAndItsUndoRestoresWhatItR
 }
 
 // The same field changed on both sides: nothing is written, the toast says
-// why, and the sheet shows the stored value beside the user's other change.
-TEST_F(EditOverAStore, TheSameFieldChangedOnBothSidesStopsTheSave)
+// why, and the sheet keeps what the user typed, names the other app's value
+// beside it and takes its other changes; one more Save writes the user's.
+TEST_F(EditOverAStore, TheSameFieldChangedOnBothSidesKeepsTheUsersText)
 {
     openEditor();
-    writeElsewhere(QStringLiteral("SUMMARY:Review"), QStringLiteral("SUMMARY:Budget review"));
+    writeElsewhere(QStringLiteral("SUMMARY:Review"), QStringLiteral("SUMMARY:Budget review\nDESCRIPTION:Bring the numbers"));
     editor->setTitle(QStringLiteral("Design review"));
     editor->setLocation(QStringLiteral("Room 3"));
     awaitTask(editor->save());
@@ -105,14 +109,50 @@ TEST_F(EditOverAStore, TheSameFieldChangedOnBothSidesStopsTheSave)
     CalendarEvent saved = now();
     EXPECT_EQ(saved.title, QStringLiteral("Budget review"));
     EXPECT_EQ(saved.location, QStringLiteral("Room 1"));
-    EXPECT_EQ(editor->draft().title, QStringLiteral("Budget review"));
+    EXPECT_EQ(editor->draft().title, QStringLiteral("Design review")) << "the user's typing stays in the field";
     EXPECT_EQ(editor->draft().location, QStringLiteral("Room 3"));
+    EXPECT_EQ(editor->draft().notes, QStringLiteral("Bring the numbers")) << "the other app's other change is taken";
+    EXPECT_EQ(editor->saveNotice(),
+        QStringLiteral("Another app changed this event meanwhile: its title \u201CBudget review\u201D. "
+                       "What you wrote is kept here: Save writes it over the other app's, Cancel keeps theirs."));
+    EXPECT_FALSE(editor->offersSaveAsNew());
 
-    // Saved again, the sheet's draft goes through over the stored event.
+    // One more Save decides: the user's title over the stored event.
     awaitTask(editor->save());
+    EXPECT_FALSE(navigation.sheet().has_value()) << toast().toStdString();
     saved = now();
-    EXPECT_EQ(saved.title, QStringLiteral("Budget review"));
+    EXPECT_EQ(saved.title, QStringLiteral("Design review"));
     EXPECT_EQ(saved.location, QStringLiteral("Room 3"));
+    EXPECT_EQ(saved.notes, QStringLiteral("Bring the numbers"));
+}
+
+// The event's file deleted between open and save: the save fails as "no
+// longer exists", and the sheet offers the user's event as a new one.
+TEST_F(EditOverAStore, AnEventDeletedMeanwhileCanBeSavedAsNew)
+{
+    openEditor();
+    const QDir folder(calendars.folderOf(stored.calendarID, false));
+    const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    ASSERT_TRUE(QFile::remove(folder.filePath(names.first())));
+    calendars.notice();
+    editor->setTitle(QStringLiteral("Design review"));
+    awaitTask(editor->save());
+
+    EXPECT_TRUE(navigation.sheet().has_value());
+    EXPECT_TRUE(toast().contains(QStringLiteral("The item no longer exists."))) << toast().toStdString();
+    ASSERT_TRUE(editor->offersSaveAsNew());
+    EXPECT_TRUE(editor->saveNotice().contains(QStringLiteral("Save as New"))) << editor->saveNotice().toStdString();
+    EXPECT_EQ(editor->draft().title, QStringLiteral("Design review"));
+
+    awaitTask(editor->saveAsNew());
+    EXPECT_FALSE(navigation.sheet().has_value()) << toast().toStdString();
+    const QList<CalendarEvent> events = awaitTask(actor->events(utc(2026, 12, 17, 0), utc(2026, 12, 18, 0), std::nullopt));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].title, QStringLiteral("Design review"));
+    EXPECT_EQ(events[0].location, QStringLiteral("Room 1"));
+    EXPECT_EQ(events[0].start, utc(2026, 12, 17, 9));
+    EXPECT_NE(events[0].id.calendarItemIdentifier, stored.id.calendarItemIdentifier);
 }
 
 // Reminders alike: a change made here goes over the reminder as stored now,

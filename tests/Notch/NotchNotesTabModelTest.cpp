@@ -136,6 +136,21 @@ TEST(NotchNotesTabModelWatch, LoadsOnceWatchesAndEqualReloadsAreSilent)
     EXPECT_EQ(notes.count(), 1);
 }
 
+TEST(NotchNotesTabModelWatch, CardTimesMoveOnWithTheMinute)
+{
+    // Edited 08:57; the clock 100 ms before 09:00 and then past it: "2 minutes
+    // ago" must become "3 minutes ago" with no change of the notes.
+    NotesTabFixture f({ { inFolder(summaryOf(1, "Groceries", utc(2026, 12, 16, 8, 57)), regularFolder), documentOf({ "milk" }) } });
+    f.clock->set(utc(2026, 12, 16, 8, 59).addMSecs(59'900));
+    NotchNotesTabModel model(f.mock, f.defaults, f.clock);
+    model.start();
+    ASSERT_TRUE(test::spinUntil([&] { return model.cards()->rowCount() == 1; }));
+    const auto shown = [&] { return model.cards()->data(model.cards()->index(0), model.cards()->role("relativeTime")).toString(); };
+    EXPECT_EQ(shown(), QStringLiteral("2 minutes ago"));
+    f.clock->advance(200);
+    ASSERT_TRUE(test::spinUntil([&] { return shown() == QStringLiteral("3 minutes ago"); })) << shown().toStdString();
+}
+
 TEST(NotchNotesTabModelWatch, StopKeepsDataAndRestartReloadsAtOnce)
 {
     NotesTabFixture f({ { inFolder(summaryOf(1, "Groceries", utc(2026, 12, 16, 8, 0)), regularFolder), documentOf({ "milk" }) } });

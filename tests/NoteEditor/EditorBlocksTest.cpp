@@ -247,12 +247,22 @@ TEST(NoteEditorBlocksTest, APastedPictureIsNamedByTheMomentItCameIn)
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     const QUuid first = session.paragraphs().first().id;
-    // Two pastes within one second: the second file does not replace the first.
-    ASSERT_TRUE(session.onPastePicture(first, picture));
+    // Two pastes within one second: the second file does not replace the
+    // first. Each leaves the caret past its picture, in an empty line the
+    // second picture then takes.
+    const auto caretParagraph = [&] {
+        const auto& request = session.pendingFocusRequest();
+        return request ? request->paragraphID : QUuid();
+    };
     ASSERT_TRUE(session.onPastePicture(first, picture));
     ASSERT_EQ(session.paragraphs().size(), 3);
-    const QStringList expected { QStringLiteral("Pasted Picture 2027-01-08 14-05-09 2.png"),
-        QStringLiteral("Pasted Picture 2027-01-08 14-05-09.png") };
+    EXPECT_EQ(caretParagraph(), session.paragraphs().at(2).id);
+    EXPECT_TRUE(session.paragraphs().at(2).plainText().isEmpty());
+    ASSERT_TRUE(session.onPastePicture(caretParagraph(), picture));
+    ASSERT_EQ(session.paragraphs().size(), 4);
+    EXPECT_EQ(caretParagraph(), session.paragraphs().at(3).id);
+    const QStringList expected { QStringLiteral("Pasted Picture 2027-01-08 14-05-09.png"),
+        QStringLiteral("Pasted Picture 2027-01-08 14-05-09 2.png") };
     for (int row = 1; row <= 2; ++row) {
         const QString name = expected.at(row - 1);
         EXPECT_EQ(rowValue(session, row, "altText").toString(), name);
@@ -261,4 +271,11 @@ TEST(NoteEditorBlocksTest, APastedPictureIsNamedByTheMomentItCameIn)
         EXPECT_EQ(source.fileName(), name);
         EXPECT_EQ(QImage(source.toLocalFile()).size(), QSize(40, 20)) << name.toStdString();
     }
+
+    // Pasted mid-note, the caret goes to the text after the picture.
+    session.open(blocksDocument({ { plain("Trip") }, { plain("Day one") } }));
+    ASSERT_TRUE(session.onPastePicture(session.paragraphs().first().id, picture));
+    ASSERT_EQ(session.paragraphs().size(), 3);
+    EXPECT_EQ(session.paragraphs().at(2).plainText(), QStringLiteral("Day one"));
+    EXPECT_EQ(caretParagraph(), session.paragraphs().at(2).id);
 }

@@ -169,6 +169,27 @@ TEST_F(NotesPageModelTest, TheFirstListedNoteIsSelectedOnlyWhileNoNoteIs)
     EXPECT_EQ(selected(), second.appleScriptID);
 }
 
+TEST_F(NotesPageModelTest, ThePageMadeAfreshOpensTheNoteOpenLastWhenNothingIsSelected)
+{
+    // Notes, then Settings opened as the window opens it (the selection
+    // cleared), then back: the page is made afresh.
+    shown();
+    page->selectNote(first.appleScriptID);
+    page.reset();
+    navigation.setSection(SidebarSection::settings);
+    navigation.setSelection(std::nullopt);
+    navigation.setSection(navigation.sectionBeforeSettings());
+    shown();
+    EXPECT_EQ(selected(), first.appleScriptID);
+
+    // The note open last is gone: the first listed one.
+    page.reset();
+    navigation.setSelection(std::nullopt);
+    await(harness.notes->deleteNote(first));
+    shown();
+    EXPECT_EQ(selected(), second.appleScriptID);
+}
+
 TEST_F(NotesPageModelTest, NewNoteGoesIntoTheSelectedFolderAndIsSelectedAfterTheReload)
 {
     shown();

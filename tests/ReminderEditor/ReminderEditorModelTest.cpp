@@ -73,6 +73,20 @@ TEST(ReminderEditorLoad, ATimedDueOfTheRequestStays)
     EXPECT_EQ(editor->dueDate(), ReminderEditorFixture::at(2026, 12, 20, 15, 45));
 }
 
+TEST(ReminderEditorLoad, ASubtaskGetsOnlyItsListAndParent)
+{
+    // The inspector's "Add subtask" draft: no due date of its own.
+    ReminderEditorFixture f;
+    f.harness.clock->set(ReminderEditorFixture::at(2026, 12, 16, 10, 30));
+    ReminderDraft prefill;
+    prefill.listID = QStringLiteral("list-2");
+    prefill.parentID = ReminderID { QStringLiteral("parent"), std::nullopt };
+    auto editor = f.openNew(prefill);
+    EXPECT_EQ(editor->draft().listID, QStringLiteral("list-2"));
+    EXPECT_EQ(editor->draft().due, std::nullopt);
+    EXPECT_FALSE(editor->hasDue());
+}
+
 TEST(ReminderEditorLoad, AnEditShowsAStartEqualToTheDueAsNoneAndNeverSavesAStartWithoutDue)
 {
     struct Row {

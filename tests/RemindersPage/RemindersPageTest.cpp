@@ -853,6 +853,26 @@ TEST(RemindersPageModel, ViewModeClearsSelectionsAndModifiedClicksEndTheTip)
     EXPECT_TRUE(store.isInvalidated("remindersMultiSelect"));
 }
 
+TEST(RemindersPageModel, ASwitchOfListsKeepsOnlyASelectionTheNewRowsHold)
+{
+    PageRig rig({ reminder("A", "a"), reminder("B", "b") }, { list("a", "Errands"), list("b", "Work") });
+    RemindersModel& model = *rig.frame->model();
+    const ItemSelection a = ItemSelection::reminder({ QStringLiteral("A"), std::nullopt });
+    const ItemSelection b = ItemSelection::reminder({ QStringLiteral("B"), std::nullopt });
+    rig.navigation.setSelection(a);
+    model.selectList("a");
+    EXPECT_EQ(rig.navigation.selection(), a) << "the new rows hold it";
+    model.selectList("b");
+    EXPECT_EQ(rig.navigation.selection(), std::nullopt) << "A is not in Work: the inspector closes";
+    rig.navigation.setSelection(b);
+    model.setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+    EXPECT_EQ(rig.navigation.selection(), b);
+    // A selection made while the rows stay is never checked again.
+    rig.navigation.setSelection(a);
+    test::await(model.reload());
+    EXPECT_EQ(rig.navigation.selection(), a);
+}
+
 TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)
 {
     QList<Reminder> tree { reminder("P", "a"), reminder("s1", "a"), reminder("s2", "a"), reminder("s3", "a"), reminder("Q", "a"),

@@ -129,6 +129,9 @@ public:
                 { { ItemKind::event, QStringLiteral("e4") }, QStringLiteral("Quarterly planning review"),
                     QStringLiteral("Agenda: roadmap, hiring plan and the planning of the offsite"), QStringLiteral("Team"),
                     sceneBerlin(17, 14), sceneBerlin(17, 16), fixture.clock()->now() },
+                // All day, as the store reads one: to the last second of its day.
+                { { ItemKind::event, QStringLiteral("e6") }, QStringLiteral("Planning day"), QString(), QStringLiteral("Team"),
+                    sceneBerlin(18, 0), sceneBerlin(19, 0).addSecs(-1), fixture.clock()->now() },
                 { { ItemKind::event, QStringLiteral("e9") }, QStringLiteral("Planning poker"),
                     QStringLiteral("Sprint planning for the app"), QStringLiteral("Team"), std::nullopt, std::nullopt,
                     fixture.clock()->now() },

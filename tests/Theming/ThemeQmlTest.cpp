@@ -83,6 +83,27 @@ TEST_F(ThemeQmlTest, BindingsFollowTheAppearanceToggle)
     EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), engine->tokens().colors.background.toQColor());
 }
 
+// A chosen row of Qt's file dialog: its text over the light shade blended
+// with 15 % of the highlight reads at 4.5:1 or more in light and in dark.
+TEST_F(ThemeQmlTest, TheFileDialogsChosenRowReadsInBothAppearances)
+{
+    const auto object = create("import QtQuick\nimport Vantle.Theming\nQtObject { property color c: Theme.colors.surface }");
+    ASSERT_TRUE(object);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPalette palette = QGuiApplication::palette();
+        const QColor light = palette.color(QPalette::Light);
+        const QColor highlight = palette.color(QPalette::Highlight);
+        const auto mix = [](double a, double b) { return a * 0.85 + b * 0.15; };
+        const QColor row = QColor::fromRgbF(float(mix(light.redF(), highlight.redF())), float(mix(light.greenF(), highlight.greenF())),
+            float(mix(light.blueF(), highlight.blueF())));
+        const ThemeColor text = ThemeColor::fromHex(palette.color(QPalette::HighlightedText).name());
+        EXPECT_GE(text.contrastRatio(ThemeColor::fromHex(row.name())), 4.5)
+            << "pass " << pass << ": " << palette.color(QPalette::HighlightedText).name().toStdString() << " on "
+            << row.name().toStdString();
+        engine->toggleLightDark();
+    }
+}
+
 TEST_F(ThemeQmlTest, QmlCannotWriteTokens)
 {
     auto object = create(R"(

@@ -58,7 +58,7 @@ QCoro::Task<void> searchIndex(
     if (store) {
         try {
             std::optional<QSet<ItemKind>> kinds(QSet<ItemKind> { ItemKind::event });
-            auto search = store->search(text, std::move(kinds), CalendarPageModel::kSearchLimit);
+            auto search = store->searchByDate(text, std::move(kinds));
             hits = co_await std::move(search);
         } catch (...) {
             hits.clear();
@@ -109,11 +109,13 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
         emit rangeTitleChanged();
         reloadAroundFocus();
     });
+    m_shownViewMode = viewModeIndex();
     connect(m_model.get(), &CalendarModel::viewModeChanged, this, [this] {
         emit viewModeIndexChanged();
         emit rangeTitleChanged();
         rebuildAgendaRows();
         reloadAroundFocus();
+        followShownViewMode();
     });
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarWeekDayCount.name) {
@@ -133,6 +135,9 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     connect(m_model.get(), &CalendarModel::hiddenCalendarIDsChanged, this, &CalendarPageModel::rebuildVisibilityRows);
     connect(m_model.get(), &CalendarModel::hasLoadedChanged, this, &CalendarPageModel::showsAccessCardChanged);
     connect(m_model.get(), &CalendarModel::accessChanged, this, &CalendarPageModel::showsAccessCardChanged);
+    // After the agenda rows: a view that comes on screen finds its rows built.
+    connect(m_model.get(), &CalendarModel::eventsChanged, this, &CalendarPageModel::followShownViewMode);
+    connect(m_model.get(), &CalendarModel::loadedRangeChanged, this, &CalendarPageModel::followShownViewMode);
 }
 
 CalendarPageModel::~CalendarPageModel() = default;
@@ -155,6 +160,17 @@ bool CalendarPageModel::showsAccessCard() const
 int CalendarPageModel::viewModeIndex() const
 {
     return static_cast<int>(m_model->viewMode());
+}
+
+void CalendarPageModel::followShownViewMode()
+{
+    // The view switches once the events of its own range are in, so its
+    // first frame shows its dates whole; until then the old view stays.
+    const int wanted = viewModeIndex();
+    if (wanted == m_shownViewMode || !m_model->holdsEventsAround(m_navigation.focusedDate()))
+        return;
+    m_shownViewMode = wanted;
+    emit shownViewModeIndexChanged();
 }
 
 void CalendarPageModel::setViewModeIndex(int index)
@@ -200,9 +216,12 @@ QList<KeyedListModel::Row> CalendarPageModel::searchRows(QList<SearchHit>& hits,
     QList<KeyedListModel::Row> rows;
     rows.reserve(hits.size());
     for (const SearchHit& hit : hits) {
-        // An all-day event runs from one midnight to another: it has a date, no time.
-        const bool allDay = hit.dateStart && hit.dateEnd && *hit.dateEnd > *hit.dateStart
-            && calendar.startOfDay(*hit.dateStart) == *hit.dateStart && calendar.startOfDay(*hit.dateEnd) == *hit.dateEnd;
+        // An all-day event starts at a midnight and ends at the next one or at
+        // the last second before it (the store reads its end as 23:59:59): it
+        // has a date, no time.
+        const auto isMidnight = [&calendar](const QDateTime& t) { return calendar.startOfDay(t) == t; };
+        const bool allDay = hit.dateStart && hit.dateEnd && *hit.dateEnd > *hit.dateStart && isMidnight(*hit.dateStart)
+            && (isMidnight(*hit.dateEnd) || isMidnight(hit.dateEnd->addSecs(1)));
         const QString date = !hit.dateStart ? QString()
             : allDay                        ? DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDay, calendar)
                                             : DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDayHourMinute, calendar);
@@ -220,6 +239,28 @@ void CalendarPageModel::setHits(QList<SearchHit> hits)
     QList<KeyedListModel::Row> rows = searchRows(hits, m_model->calendar());
     m_searchHits = std::move(hits);
     m_searchRows->setRows(std::move(rows));
+    const int upcoming = firstUpcoming(m_searchHits, m_clock->now());
+    if (upcoming != m_firstUpcomingHit) {
+        m_firstUpcomingHit = upcoming;
+        emit firstUpcomingHitChanged();
+    }
+    emit searchHitsDelivered();
+}
+
+int CalendarPageModel::firstUpcoming(const QList<SearchHit>& hits, const QDateTime& now)
+{
+    // Hits are in date order: the first that has not ended yet. With none
+    // upcoming, the last dated one (the most recent).
+    int lastDated = -1;
+    for (int row = 0; row < hits.size(); ++row) {
+        const SearchHit& hit = hits[row];
+        if (!hit.dateStart)
+            continue;
+        if (hit.dateEnd.value_or(*hit.dateStart) >= now)
+            return row;
+        lastDated = row;
+    }
+    return lastDated >= 0 ? lastDated : (hits.isEmpty() ? -1 : 0);
 }
 
 void CalendarPageModel::selectSearchHit(int row)

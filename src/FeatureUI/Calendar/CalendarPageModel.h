@@ -23,8 +23,9 @@ class UserDefaults;
 // The calendar page's own state and rules, so tests reach them: it owns the
 // page's CalendarModel and keeps it loaded around the navigation model's
 // focused date; it holds the search (every change of the text searches the
-// index for events, at most 50 hits, the text as typed; hits of a text that
-// is no longer in the field are dropped), the header's title and stepping,
+// index for events, every hit in date order, the text as typed; the list
+// opens at the first upcoming hit; hits of a text that is no longer in the
+// field are dropped), the header's title and stepping,
 // the keys, the visibility popover's rows, the agenda list's day groups and
 // the rule that closing a sheet clears an event selection. Main thread only.
 class CalendarPageModel : public QObject
@@ -39,14 +40,15 @@ class CalendarPageModel : public QObject
     Q_PROPERTY(QString rangeTitle READ rangeTitle NOTIFY rangeTitleChanged FINAL)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY showsAccessCardChanged FINAL)
     Q_PROPERTY(int viewModeIndex READ viewModeIndex WRITE setViewModeIndex NOTIFY viewModeIndexChanged FINAL)
+    // The view on screen: the chosen one once the events of its range are in.
+    Q_PROPERTY(int shownViewModeIndex READ shownViewModeIndex NOTIFY shownViewModeIndexChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* searchResults READ searchResults CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* agendaRows READ agendaRows CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* visibilityRows READ visibilityRows CONSTANT FINAL)
     Q_PROPERTY(bool hasCalendars READ hasCalendars NOTIFY visibilityRowsChanged FINAL)
+    Q_PROPERTY(int firstUpcomingHit READ firstUpcomingHit NOTIFY firstUpcomingHitChanged FINAL)
 
 public:
-    static constexpr int kSearchLimit = 50;
-
     // Over the installed services and navigation, the standard user
     // defaults, the system clock and the user's calendar.
     explicit CalendarPageModel(QObject* parent = nullptr);
@@ -65,11 +67,16 @@ public:
     [[nodiscard]] bool showsAccessCard() const;
     [[nodiscard]] int viewModeIndex() const;
     void setViewModeIndex(int index);
+    [[nodiscard]] int shownViewModeIndex() const { return m_shownViewMode; }
     [[nodiscard]] KeyedListModel* searchResults() const { return m_searchRows.get(); }
     [[nodiscard]] KeyedListModel* agendaRows() const { return m_agendaRows.get(); }
     [[nodiscard]] KeyedListModel* visibilityRows() const { return m_visibilityRows.get(); }
     [[nodiscard]] bool hasCalendars() const;
     [[nodiscard]] const QList<SearchHit>& searchHits() const { return m_searchHits; }
+    // The row the result list opens at: the first hit that has not ended by
+    // now, else the latest dated one; -1 without hits.
+    [[nodiscard]] int firstUpcomingHit() const { return m_firstUpcomingHit; }
+    [[nodiscard]] static int firstUpcoming(const QList<SearchHit>& hits, const QDateTime& now);
     // The result rows of hits, which it puts in the rows' order: by start
     // date, undated last; an all-day event's date without a time; the
     // snippet left out where it only repeats the title.
@@ -122,12 +129,17 @@ signals:
     void rangeTitleChanged();
     void showsAccessCardChanged();
     void viewModeIndexChanged();
+    void shownViewModeIndexChanged();
     void visibilityRowsChanged();
+    void firstUpcomingHitChanged();
+    // After every delivery of hits, so the list can move to the first upcoming one.
+    void searchHitsDelivered();
 
 private:
     void runSearch(QString text);
     void setHits(QList<SearchHit> hits);
     void reloadAroundFocus();
+    void followShownViewMode();
     void rebuildAgendaRows();
     void rebuildVisibilityRows();
     // The line under a calendar's row in the visibility popover that says
@@ -144,7 +156,9 @@ private:
     bool m_isSearching = false;
     bool m_showSearchField = false;
     bool m_showVisibility = false;
+    int m_shownViewMode = 0;
     QList<SearchHit> m_searchHits;
+    int m_firstUpcomingHit = -1;
     std::unique_ptr<KeyedListModel> m_searchRows;
     std::unique_ptr<KeyedListModel> m_agendaRows;
     std::unique_ptr<KeyedListModel> m_visibilityRows;

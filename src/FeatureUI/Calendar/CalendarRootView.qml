@@ -95,8 +95,9 @@ Item {
                         objectName: "calendarContentSlot"
                         anchors.fill: parent
                         visible: !root.page.isSearching
-                        sourceComponent: root.page.viewModeIndex === 2 ? agenda
-                            : (root.page.viewModeIndex === 1 ? (root.monthView !== null ? root.monthView : pendingGrid)
+                        // The chosen view once its events are in: its first frame shows its own dates.
+                        sourceComponent: root.page.shownViewModeIndex === 2 ? agenda
+                            : (root.page.shownViewModeIndex === 1 ? (root.monthView !== null ? root.monthView : pendingGrid)
                                 : (root.weekView !== null ? root.weekView : pendingGrid))
                     }
 

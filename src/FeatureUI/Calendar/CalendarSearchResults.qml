@@ -6,8 +6,9 @@ import Vantle.Calendar
 import Vantle.Design
 import Vantle.Theming
 
-// The hits of the page's search, best first and flat; a click moves to the
-// event, opens its details and leaves search mode.
+// Every hit of the page's search in date order, flat, opening at the first
+// upcoming one; a click moves to the event, opens its details and leaves
+// search mode.
 Item {
     id: root
 
@@ -34,6 +35,14 @@ Item {
         model: root.page.searchResults
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Connections {
+            target: root.page
+            function onSearchHitsDelivered() {
+                if (root.page.firstUpcomingHit >= 0)
+                    list.positionViewAtIndex(root.page.firstUpcomingHit, ListView.Beginning)
+            }
+        }
 
         delegate: PlainHandButton {
             id: hit

@@ -18,7 +18,14 @@ namespace vantle {
 ClipDesktop ClipDesktop::system()
 {
     ClipDesktop desktop;
-    desktop.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    desktop.openUrl = [](const QUrl& url, std::function<void(const QString&)> failed) {
+        // The opener starts whether or not anything handles the address, so
+        // the handler is looked for first.
+        const QString scheme = url.scheme().toLower();
+        if (!hasApplicationFor(QStringLiteral("x-scheme-handler/") + scheme) || !QDesktopServices::openUrl(url))
+            failed(scheme == QLatin1String("mailto") ? QStringLiteral("No mail app is installed to write to this address.")
+                                                     : QStringLiteral("No web browser is installed to open this link."));
+    };
     desktop.showItems = [](const QStringList& paths, std::function<void(const QString&)> failed) {
         const QStringList uris = fileURIs(paths);
         if (uris.isEmpty()) {
@@ -43,14 +50,18 @@ ClipDesktop ClipDesktop::system()
 
 bool ClipDesktop::hasFolderApplication()
 {
-    const QString folders = QStringLiteral("inode/directory");
+    return hasApplicationFor(QStringLiteral("inode/directory"));
+}
+
+bool ClipDesktop::hasApplicationFor(const QString& mimeType)
+{
     const DesktopAppCatalog catalog;
-    for (const QString& id : MimeAppsList::defaults(MimeAppsList::defaultFiles(), folders)) {
+    for (const QString& id : MimeAppsList::defaults(MimeAppsList::defaultFiles(), mimeType)) {
         if (catalog.entry(id))
             return true;
     }
-    return std::any_of(
-        catalog.entries().cbegin(), catalog.entries().cend(), [&](const DesktopEntry& entry) { return entry.mimeTypes.contains(folders); });
+    return std::any_of(catalog.entries().cbegin(), catalog.entries().cend(),
+        [&](const DesktopEntry& entry) { return entry.mimeTypes.contains(mimeType); });
 }
 
 QStringList ClipDesktop::fileURIs(const QStringList& paths)
@@ -317,25 +328,30 @@ void ClipActions::builtInPrimary()
         revealFiles();
 }
 
+std::function<void(const QString&)> ClipActions::failureToast() const
+{
+    // The reason goes to the toast, as a copy's confirmation does.
+    auto sink = m_toastSink;
+    QJSValue toast = m_toast;
+    return [sink, toast](const QString& reason) mutable {
+        if (sink)
+            sink(reason, kRevealFailedToastMs);
+        else if (toast.isCallable())
+            toast.call({ QJSValue(reason), QJSValue(kRevealFailedToastMs) });
+    };
+}
+
 void ClipActions::openLink()
 {
     if (const std::optional<QUrl> target = openTarget(); target && m_desktop.openUrl)
-        m_desktop.openUrl(*target);
+        m_desktop.openUrl(*target, failureToast());
 }
 
 void ClipActions::revealFiles()
 {
     if (!m_item || m_item->kind != ClipboardKind::file || !m_desktop.showItems)
         return;
-    // The reason goes to the toast, as a copy's confirmation does.
-    auto sink = m_toastSink;
-    QJSValue toast = m_toast;
-    m_desktop.showItems(ClipText::paths(*m_item), [sink, toast](const QString& reason) mutable {
-        if (sink)
-            sink(reason, kRevealFailedToastMs);
-        else if (toast.isCallable())
-            toast.call({ QJSValue(reason), QJSValue(kRevealFailedToastMs) });
-    });
+    m_desktop.showItems(ClipText::paths(*m_item), failureToast());
 }
 
 void ClipActions::toggleSelection()

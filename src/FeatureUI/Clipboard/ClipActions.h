@@ -19,8 +19,9 @@ class ClipboardHistory;
 // What the desktop does for a clip: open an address in its default
 // application, show files selected in the file manager.
 struct ClipDesktop {
-    std::function<void(const QUrl&)> openUrl;
-    // Calls `failed` with the reason when the files cannot be shown.
+    // Each calls `failed` with the reason when the link cannot be opened or
+    // the files cannot be shown.
+    std::function<void(const QUrl& url, std::function<void(const QString& reason)> failed)> openUrl;
     std::function<void(const QStringList& paths, std::function<void(const QString& reason)> failed)> showItems;
     // QDesktopServices, and the file manager's ShowItems over D-Bus (the
     // folder of the first file in the folders' default application when no
@@ -28,6 +29,9 @@ struct ClipDesktop {
     [[nodiscard]] static ClipDesktop system();
     // Whether an installed application opens folders.
     [[nodiscard]] static bool hasFolderApplication();
+    // Whether an installed application opens the MIME type ("inode/directory",
+    // "x-scheme-handler/https"): a default of the mimeapps lists or any entry.
+    [[nodiscard]] static bool hasApplicationFor(const QString& mimeType);
     // The file addresses ShowItems is given: absolute paths only.
     [[nodiscard]] static QStringList fileURIs(const QStringList& paths);
 };
@@ -132,6 +136,8 @@ signals:
     void changed();
 
 private:
+    // Hands a failure's reason to the toast sink, else to the QML toast.
+    [[nodiscard]] std::function<void(const QString&)> failureToast() const;
     void capture();
     void builtInPrimary();
 

@@ -10,6 +10,7 @@ import Vantle.Clipboard
 // selection and hover rings and the accessible name and action.
 Item {
     id: root
+    objectName: "clipSurface"
 
     required property ClipActions actions
     property real radius: Theme.metrics.cornerRadiusMedium
@@ -58,6 +59,8 @@ Item {
         acceptedButtons: Qt.RightButton
         onTapped: {
             const menu = menuComponent.createObject(root, { actions: root.actions });
+            root.menuOpen = true;
+            menu.closed.connect(() => root.menuOpen = false);
             menu.popup();
         }
     }
@@ -68,7 +71,10 @@ Item {
         }
     }
 
-    ToolTip.visible: hover.hovered && root.actions.helpText.length > 0
+    // Its context menu open, the card says nothing over the menu's first row.
+    property bool menuOpen: false
+    readonly property bool showsHelp: hover.hovered && !root.menuOpen && root.actions.helpText.length > 0
+    ToolTip.visible: root.showsHelp
     ToolTip.delay: 900
     ToolTip.text: root.actions.helpText
 

@@ -3,6 +3,7 @@
 #include "CoreModels/NoteDraft.h"
 #include "CoreModels/Overloaded.h"
 #include "CoreModels/TextRules.h"
+#include "FeatureUI/CommandPalette/TypingCarry.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -227,15 +228,21 @@ QCoro::Task<void> CommandPaletteModel::search(QPointer<CommandPaletteModel> self
 
 QCoro::Task<void> CommandPaletteModel::createNote(AppServices* services, NavigationModel* navigation)
 {
+    // What the user types from now on goes into the new note's title, even
+    // before the note is written and shown.
+    TypingCarry::start();
     const NoteDraft draft = NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt);
     const Action action = Action::createNote(draft);
     QCoro::Task<std::optional<ActionOutcome>> performing = services->perform(action);
     const std::optional<ActionOutcome> outcome = co_await std::move(performing);
-    if (!outcome)
+    if (!outcome) {
+        TypingCarry::stop();
         co_return;
+    }
     navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     navigation->setSelection(ItemSelection::note(NotesObjectID { outcome->item.id, std::nullopt, std::nullopt }));
+    TypingCarry::noteOpened(draft.title());
 }
 
 } // namespace vantle

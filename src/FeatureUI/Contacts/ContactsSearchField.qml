@@ -50,8 +50,14 @@ Rectangle {
             objectName: "clearSearch"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model.searchText.length > 0
+            // A click never takes the keys: the button goes with the text,
+            // and the next keys belong in the field.
+            focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Clear search")
-            onClicked: root.model.searchText = ""
+            onClicked: {
+                root.model.searchText = "";
+                field.forceActiveFocus();
+            }
             contentItem: Symbol {
                 name: "xmark.circle.fill"
                 pointSize: Theme.metrics.iconSize

@@ -22,10 +22,18 @@ Item {
     Column {
         id: stack
         anchors.centerIn: parent
-        width: Math.min(implicitWidthOfText, Math.max(0, root.width - 2 * root.pad))
+        width: Math.max(icon.implicitWidth, Math.min(stack.lineWidth, stack.available))
         spacing: Theme.metrics.space(3)
 
-        readonly property real implicitWidthOfText: Math.max(icon.implicitWidth, measure.textWidth)
+        readonly property real available: Math.max(0, root.width - 2 * root.pad)
+        // The message's own width on one line, as the Text lays it out (a
+        // measure of another kind can come out a pixel short, and the last
+        // word then wraps alone).
+        readonly property real natural: Math.ceil(measure.implicitWidth)
+        readonly property int lines: stack.available > 0 ? Math.max(1, Math.ceil(stack.natural / stack.available)) : 1
+        // Wrapped, the lines share the text evenly (a fifth more for the
+        // words' edges), so no word is left on a line of its own.
+        readonly property real lineWidth: stack.lines <= 1 ? stack.natural : Math.ceil(1.2 * stack.natural / stack.lines)
 
         Symbol {
             id: icon
@@ -45,11 +53,12 @@ Item {
             font: Theme.typography.callout
             color: Theme.colors.textSecondary
         }
-        TextMetrics {
-            id: measure
-            font: Theme.typography.callout
-            text: root.message
-            readonly property real textWidth: Math.ceil(advanceWidth)
-        }
+    }
+    Text {
+        id: measure
+        visible: false
+        text: root.message
+        textFormat: Text.PlainText
+        font: Theme.typography.callout
     }
 }

@@ -1031,20 +1031,84 @@ QCoro::Task<void> EventEditorModel::rebaseOnStored()
         co_return;
     }
     std::optional<CalendarEvent> stored;
+    bool readFailed = false;
     try {
         stored = co_await provider->event(edit->id);
-    } catch (const std::exception&) { }
-    if (!self || !stored) {
+    } catch (const std::exception&) {
+        readFailed = true;
+    }
+    if (!self || readFailed) {
         co_return;
     }
-    // The user's own changes stay; where the stored event changed the same
-    // field, the sheet shows the stored value, and the next save starts from it.
-    EditMerge<EventDraft> merge = mergeEdit(EventDraft::from(*m_originalEvent), m_draft, EventDraft::from(*stored));
-    if (merge.merged.url != m_draft.url) {
-        m_urlText = urlTextOf(merge.merged.url);
+    if (!stored) {
+        m_offersSaveAsNew = true;
+        m_saveNotice = QStringLiteral("This event was deleted in another app while you were editing it. "
+                                      "Save as New keeps what you wrote as a new event.");
+        co_return;
     }
-    m_draft = std::move(merge.merged);
+    const EventDraft base = EventDraft::from(*m_originalEvent);
+    const EventDraft theirs = EventDraft::from(*stored);
+    // Laid over the other way round, a merge keeps the user's value where both
+    // changed a field, and still takes the other program's other changes.
+    const QStringList conflicts = mergeEdit(base, m_draft, theirs).conflicts;
+    EventDraft kept = mergeEdit(base, theirs, m_draft).merged;
+    if (kept.url != m_draft.url) {
+        m_urlText = urlTextOf(kept.url);
+    }
+    m_draft = std::move(kept);
     m_originalEvent = std::move(stored);
+    m_offersSaveAsNew = false;
+    m_saveNotice = conflicts.isEmpty() ? QString() : conflictNotice(conflicts, theirs);
+}
+
+QString EventEditorModel::conflictNotice(const QStringList& fields, const EventDraft& theirs)
+{
+    // Beside the user's text in the field, the other app's, one line each.
+    const auto quoted = [](const QString& text) {
+        constexpr qsizetype kMax = 60;
+        const QString line = text.simplified();
+        return QStringLiteral("\u201C") + (line.size() > kMax ? line.left(kMax - 1) + QStringLiteral("\u2026") : line)
+            + QStringLiteral("\u201D");
+    };
+    QStringList values;
+    for (const QString& field : fields) {
+        if (field == QLatin1String("title"))
+            values << field + QLatin1Char(' ') + quoted(theirs.title);
+        else if (field == QLatin1String("location"))
+            values << field + QLatin1Char(' ') + quoted(theirs.location.value_or(QString()));
+        else if (field == QLatin1String("notes"))
+            values << field + QLatin1Char(' ') + quoted(theirs.notes.value_or(QString()));
+        else if (field == QLatin1String("link"))
+            values << field + QLatin1Char(' ') + quoted(theirs.url ? theirs.url->toString() : QString());
+        else
+            values << field;
+    }
+    return QStringLiteral("Another app changed this event meanwhile: its ") + values.join(QStringLiteral(", "))
+        + QStringLiteral(". What you wrote is kept here: Save writes it over the other app's, Cancel keeps theirs.");
+}
+
+QCoro::Task<void> EventEditorModel::saveAsNew()
+{
+    if (!m_offersSaveAsNew || m_saving || !m_env.services || !EventDraftValidation::isValid(m_draft)) {
+        co_return;
+    }
+    QPointer<EventEditorModel> self(this);
+    m_saving = true;
+    emit changed();
+    // What the sheet shows, repeat included.
+    const auto outcome = co_await m_env.services->perform(Action::createEvent(m_draft));
+    if (!self) {
+        co_return;
+    }
+    m_saving = false;
+    if (outcome) {
+        m_offersSaveAsNew = false;
+        m_saveNotice.clear();
+    }
+    emit changed();
+    if (outcome) {
+        closeIfOurs();
+    }
 }
 
 void EventEditorModel::startNextEvent()
@@ -1087,6 +1151,10 @@ void EventEditorModel::startLoad()
 void EventEditorModel::startSave()
 {
     save();
+}
+void EventEditorModel::startSaveAsNew()
+{
+    saveAsNew();
 }
 void EventEditorModel::startSaveThisEvent()
 {

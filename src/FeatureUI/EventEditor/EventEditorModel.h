@@ -77,6 +77,10 @@ class EventEditorModel : public QObject
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY changed)
+    // After a refused save: what happened and what the next Save does; empty otherwise.
+    Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed)
+    // The event was deleted meanwhile: the sheet offers to save it as a new one.
+    Q_PROPERTY(bool offersSaveAsNew READ offersSaveAsNew NOTIFY changed)
     Q_PROPERTY(bool showsSpanChoice READ showsSpanChoice WRITE setShowsSpanChoice NOTIFY changed)
     Q_PROPERTY(bool showsMoreOptions READ showsMoreOptions WRITE setShowsMoreOptions NOTIFY changed)
     Q_PROPERTY(bool showsLink READ showsLink WRITE setShowsLink NOTIFY changed)
@@ -216,6 +220,8 @@ public:
     [[nodiscard]] bool loadFailed() const { return m_loadFailed; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
     [[nodiscard]] bool isSaved() const { return m_isSaved; }
+    [[nodiscard]] const QString& saveNotice() const { return m_saveNotice; }
+    [[nodiscard]] bool offersSaveAsNew() const { return m_offersSaveAsNew; }
     [[nodiscard]] bool showsSpanChoice() const { return m_showsSpanChoice; }
     void setShowsSpanChoice(bool shows);
     [[nodiscard]] bool showsMoreOptions() const { return m_showsMoreOptions; }
@@ -347,8 +353,13 @@ public:
     QCoro::Task<void> save();
     QCoro::Task<void> performSave(EventSpan span);
     // After a failed save: the event as stored now becomes what the sheet
-    // edits, the user's changes laid over it.
+    // edits, the user's changes laid over it. Where another program changed
+    // a field the user changed too, the user's value stays in the field and
+    // the notice names the field and the other value: the next Save writes
+    // the user's. An event deleted meanwhile is offered as a new one.
     QCoro::Task<void> rebaseOnStored();
+    // The draft as a new event in its calendar; the sheet closes once it is saved.
+    QCoro::Task<void> saveAsNew();
     QCoro::Task<void> deleteEvent(EventSpan span);
     // The next new event after a save with "Add another event" on.
     void startNextEvent();
@@ -358,6 +369,7 @@ public:
     Q_INVOKABLE void startSave();
     Q_INVOKABLE void startSaveThisEvent();
     Q_INVOKABLE void startSaveFutureEvents();
+    Q_INVOKABLE void startSaveAsNew();
     Q_INVOKABLE void startDelete(bool futureEvents);
 
 signals:
@@ -376,6 +388,7 @@ private:
     [[nodiscard]] bool isOurSheet() const;
     void editDates(EventDraft draft);
     void closeIfOurs();
+    [[nodiscard]] static QString conflictNotice(const QStringList& fields, const EventDraft& theirs);
     void setAlarms(QList<Alarm> alarms);
     void refreshTimeZoneOptions();
     void setRecurrence(std::optional<RecurrenceRule> rule);
@@ -392,6 +405,8 @@ private:
     bool m_loadFailed = false;
     bool m_saving = false;
     bool m_isSaved = false;
+    QString m_saveNotice;
+    bool m_offersSaveAsNew = false;
     bool m_showsSpanChoice = false;
     bool m_showsMoreOptions = false;
     bool m_showsLink = false;

@@ -353,6 +353,23 @@ Item {
                     }
                 }
 
+                // After a refused save: what happened, and what the next Save does.
+                Text {
+                    objectName: "saveNotice"
+                    visible: root.editor.saveNotice.length > 0
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.metrics.space(6)
+                    Layout.rightMargin: Theme.metrics.space(6)
+                    Layout.bottomMargin: Theme.metrics.space(2)
+                    text: root.editor.saveNotice
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.typography.callout
+                    color: Theme.colors.textPrimary
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+
                 Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
@@ -389,6 +406,13 @@ Item {
                     EditorCancelButton {
                         objectName: "cancelButton"
                         onClicked: root.editor.close()
+                    }
+                    SecondaryButton {
+                        objectName: "saveAsNewButton"
+                        visible: root.editor.offersSaveAsNew
+                        text: qsTr("Save as New")
+                        enabled: !root.editor.isSaving
+                        onClicked: root.editor.startSaveAsNew()
                     }
                     EditorSaveButton {
                         id: saveButton

@@ -580,8 +580,20 @@ bool NoteEditorSession::onPastePicture(const QUuid& id, const QImage& image)
     const QUrl url = QUrl::fromLocalFile(path);
     const auto [kind, identifier] = NoteBlocks::typeOfFile(url);
     T::Paragraphs next = m_paragraphs;
-    next.insert(index + 1, T::fileParagraph(url, kind, identifier));
-    setParagraphs(next);
+    // Into an empty line the picture takes its place; else it goes after the paragraph.
+    const NoteEditorParagraph& target = next.at(index);
+    const bool emptyLine = !target.isBlock() && target.plainText().isEmpty();
+    if (emptyLine)
+        next[index] = T::fileParagraph(url, kind, identifier);
+    else
+        next.insert(index + 1, T::fileParagraph(url, kind, identifier));
+    // The caret goes past the picture, so the next typing lands after it: in
+    // the text that follows, or in a new empty paragraph where a block or
+    // the note's end follows.
+    const qsizetype after = emptyLine ? index + 1 : index + 2;
+    if (after >= next.size() || next.at(after).isBlock())
+        next.insert(after, NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
+    setParagraphs(next, NoteEditorPosition { after, 0 });
     return true;
 }
 

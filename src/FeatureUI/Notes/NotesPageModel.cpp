@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantle {
 
@@ -251,6 +252,7 @@ void NotesPageModel::appear()
     if (m_appeared)
         return;
     m_appeared = true;
+    m_opening = true;
     m_lastFirstID.reset();
     follow();
     updateEditorNote();
@@ -265,9 +267,21 @@ void NotesPageModel::follow()
     if (m_lastFirstID && *m_lastFirstID == firstID)
         return;
     m_lastFirstID = firstID;
+    const bool opening = std::exchange(m_opening, !firstID && m_opening);
     const std::optional<ItemSelection>& selection = m_navigation.selection();
     if (selection && selection->asNote())
         return;
+    // Nothing selected when the page opens (opening the window at Settings
+    // clears the selection): the note open last, while the list shows it,
+    // else the first.
+    if (const std::optional<ItemSelection>& last = m_navigation.lastNoteSelection(); last && opening) {
+        const QString lastID = last->asNote()->appleScriptID;
+        const QList<NoteSummary>& shown = m_model->displayedList();
+        if (std::any_of(shown.begin(), shown.end(), [&](const NoteSummary& note) { return note.id.appleScriptID == lastID; })) {
+            m_navigation.setSelection(*last);
+            return;
+        }
+    }
     if (firstID)
         m_navigation.setSelection(ItemSelection::note(objectID(*firstID)));
 }

@@ -159,6 +159,8 @@ private:
     QString m_searchText;
     std::optional<NoteSummary> m_pendingDelete;
     std::optional<NotesObjectID> m_editorNoteID;
+    // Appeared, and the list has not shown a first note yet.
+    bool m_opening = false;
     std::optional<QString> m_lastFirstID;
     bool m_appeared = false;
     std::shared_ptr<int> m_pending = std::make_shared<int>(0);

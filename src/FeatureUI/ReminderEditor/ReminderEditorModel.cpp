@@ -877,7 +877,9 @@ QCoro::Task<void> ReminderEditorModel::load()
                 draft.listID = fallback;
             }
         }
-        if (!draft.due)
+        // A new reminder is due today; a subtask (a draft naming its parent)
+        // only gets what its draft names.
+        if (!draft.due && !draft.parentID)
             draft.due = ReminderDue::date(LocalDate::from(now(), calendar()));
     } else if (const auto* edit = std::get_if<SheetRequest::EditReminder>(&m_request->value)) {
         editing = edit->id;

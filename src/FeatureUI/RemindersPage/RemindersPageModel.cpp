@@ -456,16 +456,23 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         RemindersModel* shown = m_frame->model();
         // The model republishes its rows at every input change and minute
         // tick: overdue marks and "Today" follow the clock.
-        m_frameConnections << connect(shown->rows(), &KeyedListModel::rowsSet, this, &RemindersPageModel::rebuild);
+        m_frameConnections << connect(shown->rows(), &KeyedListModel::rowsSet, this, [this] {
+            rebuild();
+            dropSelectionNotShown();
+        });
         m_frameConnections << connect(shown, &RemindersModel::listsChanged, this, &RemindersPageModel::rebuild);
         m_frameConnections << connect(m_frame, &RemindersFrameModel::priorityFilterChanged, this, &RemindersPageModel::rebuild);
         m_frameConnections << connect(shown, &RemindersModel::selectionChanged, this, [this] {
             setMultiSelection({});
+            m_checkSelectionAfterSwitch = true;
             rebuild();
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
         m_frameConnections << connect(m_frame, &RemindersFrameModel::listFlightChanged, this, &RemindersPageModel::followFlight);
-        m_frameConnections << connect(shown, &RemindersModel::hasLoadedChanged, this, &RemindersPageModel::refreshEmptyState);
+        m_frameConnections << connect(shown, &RemindersModel::hasLoadedChanged, this, [this] {
+            refreshEmptyState();
+            dropSelectionNotShown();
+        });
         // No reminder stays selected on the calendar; either way the
         // multiple selection starts over.
         m_frameConnections << connect(m_frame, &RemindersFrameModel::viewModeChanged, this, [this] {
@@ -996,6 +1003,19 @@ QStringList RemindersPageModel::multiSelectionIDs() const
     for (const ReminderID& id : m_multi.ids)
         ids << id.calendarItemIdentifier;
     return ids;
+}
+
+void RemindersPageModel::dropSelectionNotShown()
+{
+    RemindersModel* shown = model();
+    // The model republishes its rows after it announces the new selection:
+    // the check waits for rows of the loaded model.
+    if (!m_checkSelectionAfterSwitch || !shown || !shown->hasLoaded())
+        return;
+    m_checkSelectionAfterSwitch = false;
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (id && !shownReminder(id->calendarItemIdentifier))
+        setSingleSelection(std::nullopt);
 }
 
 void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)

@@ -279,6 +279,11 @@ private:
     [[nodiscard]] QPointF inColumns(QPointF scene) const;
     void endMultiSelectTip();
     void rebuild();
+    // After the shown list (or smart view, or tag) changed and its rows are
+    // in: a single selection the new rows do not hold is cleared, so the
+    // inspector never shows a reminder of a list that is no longer shown
+    // (nor does the stored selection bring it back at the next start).
+    void dropSelectionNotShown();
     void refreshSelectionMarks();
     void refreshEmptyState();
     void setMultiSelection(ReminderMultiSelection selection);
@@ -309,6 +314,7 @@ private:
     ReminderMultiSelection m_multi;
     // The same ids for lookups: rows, marks and bulk edits ask of each of thousands of rows.
     QSet<ReminderID> m_multiMembers;
+    bool m_checkSelectionAfterSwitch = false;
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;

@@ -30,6 +30,8 @@ void NavigationModel::setSectionBeforeSettings(SidebarSection section)
 
 void NavigationModel::setSelection(std::optional<ItemSelection> selection)
 {
+    if (selection && selection->asNote())
+        m_lastNoteSelection = selection;
     assign(m_selection, std::move(selection), &NavigationModel::selectionChanged);
 }
 

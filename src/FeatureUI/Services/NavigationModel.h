@@ -35,6 +35,9 @@ public:
     [[nodiscard]] SidebarSection section() const { return m_section; }
     [[nodiscard]] SidebarSection sectionBeforeSettings() const { return m_sectionBeforeSettings; }
     [[nodiscard]] const std::optional<ItemSelection>& selection() const { return m_selection; }
+    // The note selected last, kept while the selection moves elsewhere or is
+    // cleared, so the Notes page (made afresh on every visit) opens it again.
+    [[nodiscard]] const std::optional<ItemSelection>& lastNoteSelection() const { return m_lastNoteSelection; }
     [[nodiscard]] const std::optional<SheetRequest>& sheet() const { return m_sheet; }
     [[nodiscard]] bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
     [[nodiscard]] bool isDetailColumnVisible() const { return m_isDetailColumnVisible; }
@@ -105,6 +108,7 @@ private:
     SidebarSection m_section = SidebarSection::home;
     SidebarSection m_sectionBeforeSettings = SidebarSection::home;
     std::optional<ItemSelection> m_selection;
+    std::optional<ItemSelection> m_lastNoteSelection;
     std::optional<SheetRequest> m_sheet;
     bool m_isSidebarCollapsed = false;
     bool m_isDetailColumnVisible = true;

@@ -100,14 +100,16 @@ SettingsCard {
                 spacing: Theme.metrics.space(1)
                 Text {
                     id: heading
+                    objectName: "privacyHeading"
                     width: parent.width
-                    text: "Your data never leaves this computer"
+                    text: "Your calendars, notes and reminders never leave this computer"
                     wrapMode: Text.Wrap
                     font: Theme.typography.bodyEmphasized
                     color: Theme.colors.textPrimary
                 }
                 Text {
                     id: summary
+                    objectName: "privacySummary"
                     width: parent.width
                     text: "No account, no server. Your calendars, notes and reminders stay in their files on this computer, and Vantle never uploads them. The one exception is a link you copy: Vantle fetches that page from its website to show the link's preview."
                     wrapMode: Text.Wrap

@@ -272,6 +272,21 @@ Item {
             compare(lift.rotation, moves ? -1.2 : 0);
         }
 
+        // The card's help tooltip stays away while its context menu is open:
+        // it would lie over the menu's first entry, "Copy".
+        function test_theHelpHidesWhileTheMenuIsOpen() {
+            const card = makeCard(clipOf("text", false));
+            const surface = findChild(card, "clipSurface");
+            tryVerify(() => surface.actions.helpText.length > 0);
+            mouseMove(card, card.width / 2, card.height / 2);
+            tryCompare(surface, "showsHelp", true);
+            mouseClick(card, card.width / 2, card.height / 2, Qt.RightButton);
+            tryCompare(surface, "menuOpen", true);
+            compare(surface.showsHelp, false);
+            keyClick(Qt.Key_Escape);
+            tryCompare(surface, "menuOpen", false);
+        }
+
         function test_menuEntries_data() {
             return [
                 { tag: "picked pinned link with selection", kind: "link", pinned: true, withSelect: true, picked: true,

@@ -62,6 +62,33 @@ Item {
             verify(!message.truncated);
         }
 
+        // A message that fits stays on one line; one that wraps shares its
+        // words evenly between its lines, so its last word never stands alone.
+        function test_emptyStateMessagesLeaveNoWordAlone_data() {
+            return [
+                { tag: "fits", width: 600, message: "Select an event or reminder to see its details", lines: 1 },
+                { tag: "fits short", width: 600, message: "No matching events.", lines: 1 },
+                { tag: "two lines", width: 220, message: "Select an event or reminder to see its details", lines: 2 },
+                { tag: "three lines", width: 150, message: "Select an event or reminder to see its details", lines: 3 },
+            ];
+        }
+        function test_emptyStateMessagesLeaveNoWordAlone(data) {
+            const view = createTemporaryObject(empty, root, { width: data.width, height: 300, message: data.message });
+            const message = findChild(view, "emptyMessage");
+            compare(message.lineCount, data.lines);
+            // Every line at least a quarter of the width: no lone short word.
+            const laidOut = [];
+            const probe = createTemporaryQmlObject("import QtQuick; Text { wrapMode: Text.Wrap; textFormat: Text.PlainText }", root);
+            probe.font = message.font;
+            probe.width = message.width;
+            probe.text = data.message;
+            probe.lineLaidOut.connect(line => laidOut.push(line.implicitWidth));
+            probe.text = data.message + " ";
+            compare(laidOut.length, data.lines);
+            for (const width of laidOut)
+                verify(width > message.width / 4, "a line of " + width + " in " + message.width);
+        }
+
         function test_pageHeaderDiscFollowsTheIconSize() {
             const header = createTemporaryObject(pageHeader, root);
             const disc = findChild(header, "headerDisc");

@@ -167,6 +167,13 @@ Item {
             permissionsFixture.setReduceMotion(false);
         }
 
+        // Link previews fetch pages: the heading claims only what never leaves.
+        function test_thePrivacyHeadingHoldsBesideTheLinkPreviews() {
+            const card = createTemporaryObject(cardComponent, root);
+            verify(findChild(card, "privacySummary").text.includes("fetches that page from its website"));
+            compare(findChild(card, "privacyHeading").text, "Your calendars, notes and reminders never leave this computer");
+        }
+
         function test_animatesOnlyWithoutReduceMotion() {
             const card = createTemporaryObject(cardComponent, root);
             const lanes = findChild(card, "dataFlowLanes");

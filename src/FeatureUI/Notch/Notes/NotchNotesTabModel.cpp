@@ -1,6 +1,7 @@
 #include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/PreferenceKey.h"
@@ -30,12 +31,15 @@ NotchNotesTabModel::NotchNotesTabModel(
     : NotchWatchedModel(CalendarHelper::current(), std::move(clock), parent)
     , m_provider(std::move(provider))
     , m_defaults(defaults)
+    , m_minutes(std::make_unique<MinuteClock>(this->clock()))
     , m_list(fromRawValue<NotchNotesList>(readDefault(defaults, PreferenceKey::notchNotesList)).value_or(NotchNotesList::recent))
     , m_cards(cardRoles())
 {
     connect(this, &NotchNotesTabModel::notesChanged, this, &NotchNotesTabModel::refreshCards);
     connect(this, &NotchNotesTabModel::foldersChanged, this, &NotchNotesTabModel::refreshCards);
     connect(this, &NotchNotesTabModel::listChanged, this, &NotchNotesTabModel::refreshCards);
+    // "2 min ago" moves on while the tab stays open, as the other lists' times do.
+    connect(m_minutes.get(), &MinuteClock::nowChanged, this, &NotchNotesTabModel::refreshCards);
 }
 
 NotchNotesTabModel::~NotchNotesTabModel() = default;

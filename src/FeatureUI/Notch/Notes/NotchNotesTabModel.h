@@ -18,6 +18,7 @@
 
 namespace vantle {
 
+class MinuteClock;
 class NotesProviding;
 class UserDefaults;
 
@@ -72,7 +73,8 @@ public:
 
     // One row per note of the chosen list, keyed by the note's scripting id.
     [[nodiscard]] KeyedListModel* cards() { return &m_cards; }
-    // Rebuilds the cards' relative times against now.
+    // Rebuilds the cards' relative times against now; the minute clock over
+    // the model's clock calls it at the start of every minute.
     Q_INVOKABLE void refreshCards();
 
     [[nodiscard]] const std::shared_ptr<NotesProviding>& provider() const { return m_provider; }
@@ -103,6 +105,7 @@ private:
 
     std::shared_ptr<NotesProviding> m_provider;
     UserDefaults& m_defaults;
+    std::unique_ptr<MinuteClock> m_minutes;
     NotesAccessMode m_accessMode = NotesAccessMode::full();
     QList<NoteFolder> m_folders;
     QList<NoteSummary> m_notes;
