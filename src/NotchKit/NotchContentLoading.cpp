@@ -1,0 +1,183 @@
+#include "NotchKit/NotchContentLoading.h"
+
+namespace vantle {
+
+namespace {
+
+// Two warm-ups: the user's first opening is the process's third making.
+constexpr int warmUps = 2;
+
+} // namespace
+
+NotchContentLoading::NotchContentLoading(QObject* parent)
+    : QObject(parent)
+{
+    m_schedule.setSingleShot(true);
+    m_guard.setSingleShot(true);
+    m_guard.setInterval(5000);
+    connect(&m_schedule, &QTimer::timeout, this, [this] {
+        if (!m_prepared) {
+            m_prepared = true;
+            Q_EMIT prepareViewsRequested();
+            m_schedule.start(m_firstWarmUpDelay);
+            return;
+        }
+        startWarmUp();
+    });
+    // A panel that draws no frame (hidden) ends its warm-up all the same.
+    connect(&m_guard, &QTimer::timeout, this, &NotchContentLoading::endWarmUp);
+}
+
+void NotchContentLoading::setInput(bool& field, bool value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT inputsChanged();
+    Q_EMIT loadingChanged();
+}
+
+void NotchContentLoading::setHasContent(bool hasContent)
+{
+    setInput(m_hasContent, hasContent);
+}
+
+void NotchContentLoading::setContext(const NotchContext& context)
+{
+    m_context = context;
+    if (m_opening == context.opening && m_expanded == context.expanded())
+        return;
+    m_opening = context.opening;
+    m_expanded = context.expanded();
+    Q_EMIT inputsChanged();
+    Q_EMIT loadingChanged();
+}
+
+void NotchContentLoading::setFirstFrameOpen(bool open)
+{
+    setInput(m_firstFrameOpen, open);
+}
+
+void NotchContentLoading::setContentVisible(bool visible)
+{
+    setInput(m_contentVisible, visible);
+}
+
+void NotchContentLoading::setLoaderStatus(int status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    if (m_status == Loading)
+        m_making = true;
+    else if (m_making)
+        // A turn later: not from inside the Loader's own report that it is done.
+        QMetaObject::invokeMethod(this, &NotchContentLoading::finishMaking, Qt::QueuedConnection);
+    Q_EMIT inputsChanged();
+    Q_EMIT loadingChanged();
+}
+
+void NotchContentLoading::finishMaking()
+{
+    const bool making = m_status == Loading;
+    if (m_making == making)
+        return;
+    m_making = making;
+    Q_EMIT loadingChanged();
+}
+
+void NotchContentLoading::setPrepareDelay(int milliseconds)
+{
+    if (m_prepareDelay == milliseconds)
+        return;
+    m_prepareDelay = milliseconds;
+    Q_EMIT delaysChanged();
+}
+
+void NotchContentLoading::setFirstWarmUpDelay(int milliseconds)
+{
+    if (m_firstWarmUpDelay == milliseconds)
+        return;
+    m_firstWarmUpDelay = milliseconds;
+    Q_EMIT delaysChanged();
+}
+
+void NotchContentLoading::setSecondWarmUpDelay(int milliseconds)
+{
+    if (m_secondWarmUpDelay == milliseconds)
+        return;
+    m_secondWarmUpDelay = milliseconds;
+    Q_EMIT delaysChanged();
+}
+
+void NotchContentLoading::setWarmUpGuard(int milliseconds)
+{
+    if (m_guard.interval() == milliseconds)
+        return;
+    m_guard.setInterval(milliseconds);
+    Q_EMIT delaysChanged();
+}
+
+bool NotchContentLoading::wanted() const
+{
+    // Read from the context alone, which turns from opening to expanded in
+    // one change: the content is never dropped between.
+    return m_hasContent && (m_opening || m_warmUp || (m_expanded && (m_firstFrameOpen || m_status != Null)));
+}
+
+bool NotchContentLoading::warming() const
+{
+    return (m_opening || (m_warmUp && !m_expanded)) && m_status == Ready;
+}
+
+qreal NotchContentLoading::opacity() const
+{
+    if (revealed())
+        return 1;
+    return warming() ? unseenOpacity : 0;
+}
+
+NotchContentLoading::Phase NotchContentLoading::phase() const
+{
+    if (m_status == Loading)
+        return Phase::making;
+    if (m_status != Ready || !active())
+        return Phase::idle;
+    if (revealed())
+        return Phase::complete;
+    if (warming())
+        return Phase::warming;
+    return m_expanded ? Phase::shown : Phase::idle;
+}
+
+void NotchContentLoading::scheduleWarmUps()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    m_schedule.start(m_prepareDelay);
+}
+
+void NotchContentLoading::startWarmUp()
+{
+    if (m_warmUp || m_warmUpsDone >= warmUps)
+        return;
+    m_warmUp = true;
+    m_guard.start();
+    Q_EMIT loadingChanged();
+}
+
+void NotchContentLoading::endWarmUp()
+{
+    if (!m_warmUp)
+        return;
+    m_warmUp = false;
+    m_guard.stop();
+    ++m_warmUpsDone;
+    // The second warm-up follows the first once it has ended.
+    if (m_warmUpsDone < warmUps)
+        m_schedule.start(m_secondWarmUpDelay);
+    Q_EMIT loadingChanged();
+}
+
+} // namespace vantle
