@@ -28,13 +28,43 @@ NotchContentLoading::NotchContentLoading(QObject* parent)
     connect(&m_guard, &QTimer::timeout, this, &NotchContentLoading::endWarmUp);
 }
 
+NotchContentLoading::Outputs NotchContentLoading::outputs() const
+{
+    return { phase(), m_warmUp, m_warmUpsDone, active(), warming(), shown(), revealed(), opacity() };
+}
+
+// Says only what changed, each on its own signal: the loader's status is
+// bound here and its `active` to this, so a notice of `active` while the
+// loader reports its status would read as a binding loop.
+void NotchContentLoading::report(const Outputs& before)
+{
+    const Outputs now = outputs();
+    if (now.phase != before.phase)
+        Q_EMIT phaseChanged();
+    if (now.warmUp != before.warmUp)
+        Q_EMIT warmUpChanged();
+    if (now.warmUpsDone != before.warmUpsDone)
+        Q_EMIT warmUpsDoneChanged();
+    if (now.active != before.active)
+        Q_EMIT activeChanged();
+    if (now.warming != before.warming)
+        Q_EMIT warmingChanged();
+    if (now.shown != before.shown)
+        Q_EMIT shownChanged();
+    if (now.revealed != before.revealed)
+        Q_EMIT revealedChanged();
+    if (now.opacity != before.opacity)
+        Q_EMIT opacityChanged();
+}
+
 void NotchContentLoading::setInput(bool& field, bool value)
 {
     if (field == value)
         return;
+    const Outputs before = outputs();
     field = value;
     Q_EMIT inputsChanged();
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 void NotchContentLoading::setHasContent(bool hasContent)
@@ -47,10 +77,11 @@ void NotchContentLoading::setContext(const NotchContext& context)
     m_context = context;
     if (m_opening == context.opening && m_expanded == context.expanded())
         return;
+    const Outputs before = outputs();
     m_opening = context.opening;
     m_expanded = context.expanded();
     Q_EMIT inputsChanged();
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 void NotchContentLoading::setFirstFrameOpen(bool open)
@@ -67,6 +98,7 @@ void NotchContentLoading::setLoaderStatus(int status)
 {
     if (m_status == status)
         return;
+    const Outputs before = outputs();
     m_status = status;
     if (m_status == Loading)
         m_making = true;
@@ -74,7 +106,7 @@ void NotchContentLoading::setLoaderStatus(int status)
         // A turn later: not from inside the Loader's own report that it is done.
         QMetaObject::invokeMethod(this, &NotchContentLoading::finishMaking, Qt::QueuedConnection);
     Q_EMIT inputsChanged();
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 void NotchContentLoading::finishMaking()
@@ -82,8 +114,9 @@ void NotchContentLoading::finishMaking()
     const bool making = m_status == Loading;
     if (m_making == making)
         return;
+    const Outputs before = outputs();
     m_making = making;
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 void NotchContentLoading::setPrepareDelay(int milliseconds)
@@ -162,22 +195,24 @@ void NotchContentLoading::startWarmUp()
 {
     if (m_warmUp || m_warmUpsDone >= warmUps)
         return;
+    const Outputs before = outputs();
     m_warmUp = true;
     m_guard.start();
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 void NotchContentLoading::endWarmUp()
 {
     if (!m_warmUp)
         return;
+    const Outputs before = outputs();
     m_warmUp = false;
     m_guard.stop();
     ++m_warmUpsDone;
     // The second warm-up follows the first once it has ended.
     if (m_warmUpsDone < warmUps)
         m_schedule.start(m_secondWarmUpDelay);
-    Q_EMIT loadingChanged();
+    report(before);
 }
 
 } // namespace vantle

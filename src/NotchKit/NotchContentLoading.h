@@ -45,14 +45,14 @@ class NotchContentLoading : public QObject
     Q_PROPERTY(int secondWarmUpDelay READ secondWarmUpDelay WRITE setSecondWarmUpDelay NOTIFY delaysChanged FINAL)
     Q_PROPERTY(int warmUpGuard READ warmUpGuard WRITE setWarmUpGuard NOTIFY delaysChanged FINAL)
 
-    Q_PROPERTY(Phase phase READ phase NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool warmUp READ warmUp NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(int warmUpsDone READ warmUpsDone NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool active READ active NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool warming READ warming NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool shown READ shown NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool revealed READ revealed NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(qreal opacity READ opacity NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool warmUp READ warmUp NOTIFY warmUpChanged FINAL)
+    Q_PROPERTY(int warmUpsDone READ warmUpsDone NOTIFY warmUpsDoneChanged FINAL)
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged FINAL)
+    Q_PROPERTY(bool warming READ warming NOTIFY warmingChanged FINAL)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool revealed READ revealed NOTIFY revealedChanged FINAL)
+    Q_PROPERTY(qreal opacity READ opacity NOTIFY opacityChanged FINAL)
 
 public:
     // The values of a Loader's status, as the view hands them over.
@@ -119,11 +119,31 @@ public:
 signals:
     void inputsChanged();
     void delaysChanged();
-    void loadingChanged();
+    void phaseChanged();
+    void warmUpChanged();
+    void warmUpsDoneChanged();
+    void activeChanged();
+    void warmingChanged();
+    void shownChanged();
+    void revealedChanged();
+    void opacityChanged();
     // Compile the views the content loads, out of the first frame's way.
     void prepareViewsRequested();
 
 private:
+    struct Outputs {
+        Phase phase;
+        bool warmUp;
+        int warmUpsDone;
+        bool active;
+        bool warming;
+        bool shown;
+        bool revealed;
+        qreal opacity;
+        bool operator==(const Outputs&) const = default;
+    };
+    [[nodiscard]] Outputs outputs() const;
+    void report(const Outputs& before);
     void setInput(bool& field, bool value);
     void startWarmUp();
     void finishMaking();
