@@ -119,28 +119,27 @@ void NotchContentLoading::finishMaking()
     report(before);
 }
 
+void NotchContentLoading::setDelay(int& field, int milliseconds)
+{
+    if (field == milliseconds)
+        return;
+    field = milliseconds;
+    Q_EMIT delaysChanged();
+}
+
 void NotchContentLoading::setPrepareDelay(int milliseconds)
 {
-    if (m_prepareDelay == milliseconds)
-        return;
-    m_prepareDelay = milliseconds;
-    Q_EMIT delaysChanged();
+    setDelay(m_prepareDelay, milliseconds);
 }
 
 void NotchContentLoading::setFirstWarmUpDelay(int milliseconds)
 {
-    if (m_firstWarmUpDelay == milliseconds)
-        return;
-    m_firstWarmUpDelay = milliseconds;
-    Q_EMIT delaysChanged();
+    setDelay(m_firstWarmUpDelay, milliseconds);
 }
 
 void NotchContentLoading::setSecondWarmUpDelay(int milliseconds)
 {
-    if (m_secondWarmUpDelay == milliseconds)
-        return;
-    m_secondWarmUpDelay = milliseconds;
-    Q_EMIT delaysChanged();
+    setDelay(m_secondWarmUpDelay, milliseconds);
 }
 
 void NotchContentLoading::setWarmUpGuard(int milliseconds)
@@ -216,3 +215,5 @@ void NotchContentLoading::endWarmUp()
 }
 
 } // namespace vantle
+
+#include "moc_NotchContentLoading.cpp"

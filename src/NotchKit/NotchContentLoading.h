@@ -145,6 +145,7 @@ private:
     [[nodiscard]] Outputs outputs() const;
     void report(const Outputs& before);
     void setInput(bool& field, bool value);
+    void setDelay(int& field, int milliseconds);
     void startWarmUp();
     void finishMaking();
 

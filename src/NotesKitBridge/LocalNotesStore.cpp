@@ -109,8 +109,8 @@ using detail::newIdentifier;
 using detail::now;
 using detail::previewPattern;
 using detail::storedBody;
-using detail::temporaryInfix;
 using detail::TemporaryFile;
+using detail::temporaryInfix;
 
 LocalNotesStore::LocalNotesStore(QString path, QObject* parent)
     : QObject(parent)

@@ -56,14 +56,23 @@ void expectMoment(const NotchContentLoading& loading, const Moment& moment)
     EXPECT_EQ(loading.phase(), moment.phase);
 }
 
+// Plays `moments` in order, checking each.
+template<std::size_t N> void play(const Moment (&moments)[N])
+{
+    NotchContentLoading loading;
+    loading.setHasContent(true);
+    for (const Moment& moment : moments) {
+        apply(loading, moment);
+        expectMoment(loading, moment);
+    }
+}
+
 constexpr qreal unseen = NotchContentLoading::unseenOpacity;
 
 } // namespace
 
 TEST(NotchContentLoading, ADwellMakesTheContentUnseenAndTheExpansionRevealsItWhole)
 {
-    NotchContentLoading loading;
-    loading.setHasContent(true);
     const Moment moments[] = {
         { "collapsed", false, false, false, Status::Null, false, false, false, 0, Phase::idle },
         { "dwell starts the making", true, false, false, Status::Null, false, true, false, 0, Phase::idle },
@@ -73,25 +82,17 @@ TEST(NotchContentLoading, ADwellMakesTheContentUnseenAndTheExpansionRevealsItWho
         { "revealed", false, true, true, Status::Ready, true, true, true, 1, Phase::complete },
         { "collapsed again", false, false, false, Status::Ready, false, false, false, 0, Phase::idle },
     };
-    for (const Moment& moment : moments) {
-        apply(loading, moment);
-        expectMoment(loading, moment);
-    }
+    play(moments);
 }
 
 TEST(NotchContentLoading, AnOpeningWithoutADwellWaitsForTheFirstExpandedFrame)
 {
-    NotchContentLoading loading;
-    loading.setHasContent(true);
     const Moment moments[] = {
         { "expanded by a click", false, true, false, Status::Null, false, false, true, 0, Phase::idle },
         { "first frame out: made", false, true, true, Status::Loading, false, true, true, 0, Phase::making },
         { "made while the reveal is due", false, true, true, Status::Ready, true, true, true, 1, Phase::complete },
     };
-    for (const Moment& moment : moments) {
-        apply(loading, moment);
-        expectMoment(loading, moment);
-    }
+    play(moments);
 }
 
 TEST(NotchContentLoading, AMakingUnderWayRunsToItsEndWhenTheContentIsNoLongerWanted)
