@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -50,22 +49,6 @@ private:
 };
 
 } // namespace
-
-// The saves run one after another: a save reads the reminder as stored and
-// writes over it, so two under way at once could each read the store before
-// the other wrote and the later one would put back what the earlier changed.
-struct ReminderInspectorModel::SendQueue {
-    struct Send {
-        ReminderID id;
-        ReminderDraft base;
-        ReminderDraft draft;
-        bool reloadAfter = false;
-        bool counted = false;
-    };
-    Perform perform;
-    std::deque<Send> waiting;
-    bool running = false;
-};
 
 ReminderInspectorModel::Seams ReminderInspectorModel::installedSeams()
 {
@@ -161,6 +144,8 @@ ReminderInspectorModel::ReminderInspectorModel(Seams seams, NavigationModel* nav
     : QObject(parent)
     , m_seams(std::move(seams))
     , m_navigation(navigation)
+    , m_sends([perform = m_seams.perform, self = QPointer<ReminderInspectorModel>(this)](
+                  Send send) { return sendOne(perform, self, std::move(send)); })
 {
     if (!m_seams.timers)
         m_seams.timers = [] { return std::make_unique<QtTimer>(); };
@@ -172,8 +157,6 @@ ReminderInspectorModel::ReminderInspectorModel(Seams seams, NavigationModel* nav
         m_seams.readEstimate = [](const ReminderID&) { return TaskEstimateStore::kDefaultMinutes; };
     if (!m_seams.playsCompletionSound)
         m_seams.playsCompletionSound = [] { return false; };
-    m_sends = std::make_shared<SendQueue>();
-    m_sends->perform = m_seams.perform;
     m_dueDate = now();
     m_startDate = m_dueDate;
     for (auto& timer : m_saveTimers)
@@ -422,25 +405,15 @@ void ReminderInspectorModel::startSend(const ReminderID& id, ReminderDraft base,
         ++m_sendSerial;
         ++m_sending;
     }
-    m_sends->waiting.push_back(SendQueue::Send { id, std::move(base), std::move(draft), reloadAfter, counted });
-    if (m_sends->running)
-        return;
-    m_sends->running = true;
-    QCoro::Task<void> draining = drain(m_sends, QPointer<ReminderInspectorModel>(this));
-    Q_UNUSED(draining);
+    m_sends.push(Send { id, std::move(base), std::move(draft), reloadAfter, counted });
 }
 
-QCoro::Task<void> ReminderInspectorModel::drain(std::shared_ptr<SendQueue> queue, QPointer<ReminderInspectorModel> self)
+QCoro::Task<void> ReminderInspectorModel::sendOne(Perform perform, QPointer<ReminderInspectorModel> self, Send send)
 {
-    while (!queue->waiting.empty()) {
-        const SendQueue::Send send = std::move(queue->waiting.front());
-        queue->waiting.pop_front();
-        QCoro::Task<std::optional<ActionOutcome>> performing = queue->perform(Action::updateReminder(send.id, send.draft, send.base));
-        const std::optional<ActionOutcome> outcome = co_await std::move(performing);
-        if (self)
-            self->sent(send.id, send.counted, outcome.has_value(), send.base, send.draft, send.reloadAfter);
-    }
-    queue->running = false;
+    QCoro::Task<std::optional<ActionOutcome>> performing = perform(Action::updateReminder(send.id, send.draft, send.base));
+    const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+    if (self)
+        self->sent(send.id, send.counted, outcome.has_value(), send.base, send.draft, send.reloadAfter);
 }
 
 void ReminderInspectorModel::sent(
