@@ -16,27 +16,14 @@ Item {
     property var agenda: null
     property var focusTimer: null
 
-    // A little after start-up, out of the first frame's way: the views the
-    // panel loads when it opens are compiled before the first hover.
-    // A second later, once they are compiled, the content is made and drawn
-    // unseen, so the first opening is as quick as the later ones. Twice: a
-    // process's second making still takes a fifth longer than the ones
-    // after it, so the first opening is the third.
-    Timer {
-        interval: 2000
-        running: true
-        onTriggered: {
+    // A little after start-up, out of the first frame's way, the views the
+    // panel loads when it opens are compiled, then the content is made and
+    // drawn unseen (twice) so the first opening is as quick as the later ones.
+    Component.onCompleted: contentView.loading.scheduleWarmUps()
+    Connections {
+        target: contentView.loading
+        function onPrepareViewsRequested() {
             NotchTabInfo.prepareViews(root);
-            warmUpTimer.start();
-        }
-    }
-    Timer {
-        id: warmUpTimer
-        property int runs: 0
-        interval: runs === 0 ? 1000 : 200
-        onTriggered: {
-            warmUpTimer.runs += 1;
-            contentView.warmUp = true;
         }
     }
 
@@ -44,11 +31,6 @@ Item {
         id: contentView
         anchors.fill: parent
         context: root.context
-        // The second warm-up follows the first once it has ended.
-        onWarmUpChanged: {
-            if (!contentView.warmUp && warmUpTimer.runs === 1)
-                warmUpTimer.start();
-        }
         content: Component {
             // The notch view instantiates this component in its own context,
             // so it cannot be bound; the root stays in scope.

@@ -16,13 +16,10 @@ Item {
     property Component content: null
     // Drawn beside the collapsed notch while the context carries an accessory width.
     property Component accessory: null
-    // Set once, a while after start-up: the content is made and drawn once,
-    // unseen, while the notch stays collapsed, then removed, so the first
-    // opening finds the renderer's programs, glyphs and images and the
-    // content's first making already done, as every later opening does.
-    property bool warmUp: false
-
     readonly property alias layout: layout
+    // When the content is made, drawn and shown, and the warm-ups after
+    // start-up (`loading.scheduleWarmUps()`).
+    readonly property alias loading: loading
     readonly property var animation: layout.expanded ? Theme.motion.expand : Theme.motion.collapse
 
     objectName: "notchContentView"
@@ -50,15 +47,17 @@ Item {
             if (preparedFrame.open && panel && typeof panel.contentPrepared === "function")
                 panel.contentPrepared();
             if (preparedFrame.open)
-                root.warmUp = false;
+                loading.endWarmUp();
         }
     }
 
-    // A panel that draws no frame (hidden) ends its warm-up all the same.
-    Timer {
-        running: root.warmUp
-        interval: 5000
-        onTriggered: root.warmUp = false
+    NotchContentLoading {
+        id: loading
+        hasContent: root.content !== null
+        context: root.context
+        firstFrameOpen: firstFrame.open
+        loaderStatus: contentLoader.status
+        contentVisible: layout.contentVisible
     }
 
     NotchContentLayout {
@@ -152,47 +151,19 @@ Item {
             anchors.top: parent.top
             width: layout.contentWidth
             height: layout.contentHeight
-            // Made while the pointer dwells on the collapsed notch, so the
-            // panel opens on complete content; opened otherwise (a click,
-            // the shortcut), over the frames that follow the first expanded
-            // one, while the silhouette grows and the content is not yet
-            // revealed. Kept from the dwell into the expansion; removed when
-            // the pointer leaves first or the panel collapses.
-            // Read from the context alone, which turns from opening to
-            // expanded in one change: the content is never dropped between.
-            readonly property bool wanted: root.content !== null
-                && (root.context.opening || root.warmUp
-                    || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
-            // A making under way runs to its end before the content goes (a
-            // second toggle while the panel prepares, a collapse or the end
-            // of the warm-up while it is made): an incubation cancelled
-            // part-way deletes half-made objects whose bindings still run
-            // on them, and the process crashes.
-            property bool making: false
-            onStatusChanged: {
-                if (contentLoader.status === Loader.Loading)
-                    contentLoader.making = true;
-                else if (contentLoader.making)
-                    // A turn later: not from inside the Loader's own report that it is done.
-                    Qt.callLater(contentLoader.endMaking); // qmllint disable type
-            }
-            function endMaking() {
-                contentLoader.making = contentLoader.status === Loader.Loading;
-            }
-            active: contentLoader.wanted || contentLoader.making
-            // While opening, made content is drawn once at an opacity no eye
-            // sees over the black notch, taking no input: the renderer then
-            // has its programs, glyphs and images before the panel expands,
-            // and the first expanded frames are not the content's first draw.
-            readonly property bool warming: (root.context.opening || (root.warmUp && !root.context.expanded))
-                && contentLoader.status === Loader.Ready
-            visible: root.context.expanded || contentLoader.warming
+            active: loading.active
+            // Drawn while warming: made content is drawn once at an opacity
+            // no eye sees over the black notch, taking no input, so the
+            // renderer has its programs, glyphs and images before the panel
+            // expands and the first expanded frames are not its first draw.
+            readonly property bool warming: loading.warming
+            visible: loading.shown
             enabled: root.context.expanded
             asynchronous: true
             sourceComponent: root.content
             // Never half made: shown once complete, however long that took.
-            readonly property bool revealed: layout.contentVisible && contentLoader.status === Loader.Ready
-            opacity: contentLoader.revealed ? 1 : contentLoader.warming ? 0.004 : 0
+            readonly property bool revealed: loading.revealed
+            opacity: loading.opacity
             Behavior on opacity {
                 enabled: contentLoader.revealed
                 NumberAnimation {

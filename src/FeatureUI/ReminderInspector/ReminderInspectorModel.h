@@ -7,6 +7,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
+#include "FeatureUI/Services/SaveChain.h"
 #include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
@@ -287,8 +288,17 @@ private:
     };
     enum class TextField { title, notes, url };
 
-    // The saves waiting and the one under way, shared with the task that runs them.
-    struct SendQueue;
+    // One save of a reminder. The saves run one after another: a save reads
+    // the reminder as stored and writes over it, so two under way at once
+    // could each read the store before the other wrote and the later one
+    // would put back what the earlier changed.
+    struct Send {
+        ReminderID id;
+        ReminderDraft base;
+        ReminderDraft draft;
+        bool reloadAfter = false;
+        bool counted = false;
+    };
     // A save refused for the shown reminder: its text fields show the stored value at the next load.
     struct Refused {
         ReminderID id;
@@ -297,7 +307,8 @@ private:
     };
 
     QCoro::Task<void> load();
-    static QCoro::Task<void> drain(std::shared_ptr<SendQueue> queue, QPointer<ReminderInspectorModel> self);
+    // Sends one save with the perform it was made with, and tells the inspector how it went while it is there.
+    static QCoro::Task<void> sendOne(Perform perform, QPointer<ReminderInspectorModel> self, Send send);
     void startSend(const ReminderID& id, ReminderDraft base, ReminderDraft draft, bool reloadAfter);
     void sent(const ReminderID& id, bool counted, bool landed, const ReminderDraft& base, const ReminderDraft& draft, bool reloadAfter);
     // The draft updates of the shown reminder build on.
@@ -322,7 +333,7 @@ private:
     int m_sending = 0;
     std::optional<std::pair<ReminderID, ReminderDraft>> m_lastSent;
     quint64 m_sendSerial = 0;
-    std::shared_ptr<SendQueue> m_sends;
+    SaveChain<Send> m_sends;
     std::optional<Refused> m_refused;
     // The reminder whose values the text fields hold.
     std::optional<ReminderID> m_fieldsFor;

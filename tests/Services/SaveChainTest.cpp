@@ -1,0 +1,94 @@
+#include "FeatureUI/Services/SaveChain.h"
+
+#include "support/TestSupport.h"
+
+#include <QCoroSignal>
+#include <QObject>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+namespace {
+
+// A store that answers each save when the test says so, refusing the
+// numbers it is told to.
+struct SlowStore {
+    QStringList log;
+    QObject answer;
+    QList<int> refusing;
+    int answered = 0;
+
+    SaveChain<int>::Step step()
+    {
+        return [this](int save) -> QCoro::Task<void> {
+            log << QStringLiteral("sent %1").arg(save);
+            co_await qCoro(&answer, &QObject::objectNameChanged);
+            log << QStringLiteral("%1 %2").arg(refusing.contains(save) ? "refused" : "landed").arg(save);
+        };
+    }
+    // Answers the save under way.
+    void answerOne()
+    {
+        answer.setObjectName(QString::number(++answered));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(SaveChain, SendsOneSaveAtATimeInTheOrderTheyWereMade)
+{
+    SlowStore store;
+    SaveChain<int> chain(store.step());
+    chain.push(1);
+    chain.push(2);
+    chain.push(3);
+    EXPECT_EQ(store.log, QStringList { "sent 1" });
+    EXPECT_TRUE(chain.isBusy());
+
+    store.answerOne();
+    EXPECT_EQ(store.log, (QStringList { "sent 1", "landed 1", "sent 2" }));
+    store.answerOne();
+    store.answerOne();
+    EXPECT_EQ(store.log, (QStringList { "sent 1", "landed 1", "sent 2", "landed 2", "sent 3", "landed 3" }));
+    EXPECT_FALSE(chain.isBusy());
+}
+
+TEST(SaveChain, ARefusalInTheMiddleStopsNoLaterSaveAndAnIdleChainStartsAgain)
+{
+    SlowStore store;
+    store.refusing = { 2 };
+    SaveChain<int> chain(store.step());
+    chain.push(1);
+    chain.push(2);
+    store.answerOne();
+    // Made while the refused one is under way: it waits for its answer.
+    chain.push(3);
+    EXPECT_EQ(store.log.last(), "sent 2");
+    store.answerOne();
+    store.answerOne();
+    EXPECT_EQ(store.log, (QStringList { "sent 1", "landed 1", "sent 2", "refused 2", "sent 3", "landed 3" }));
+    EXPECT_FALSE(chain.isBusy());
+
+    // A later save, after the refused one and the chain gone idle.
+    chain.push(4);
+    EXPECT_EQ(store.log.last(), "sent 4");
+    store.answerOne();
+    EXPECT_EQ(store.log.last(), "landed 4");
+    EXPECT_FALSE(chain.isBusy());
+}
+
+TEST(SaveChain, SavesUnderWayFinishWhenTheChainIsGone)
+{
+    SlowStore store;
+    {
+        SaveChain<int> chain(store.step());
+        chain.push(1);
+        chain.push(2);
+    }
+    store.answerOne();
+    store.answerOne();
+    EXPECT_EQ(store.log, (QStringList { "sent 1", "landed 1", "sent 2", "landed 2" }));
+}
