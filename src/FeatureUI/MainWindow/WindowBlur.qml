@@ -23,6 +23,9 @@ Item {
     objectName: "contentBlur"
 
     onStillChanged: if (root.still) stillTexture.scheduleUpdate()
+    // A window resized meanwhile is drawn again at its new size.
+    onWidthChanged: if (root.still) stillTexture.scheduleUpdate()
+    onHeightChanged: if (root.still) stillTexture.scheduleUpdate()
 
     BlurEffect {
         id: blur
