@@ -154,26 +154,14 @@ struct PageOnScreen {
 
     void focusContent()
     {
-        if (QQuickItem* content = named(root, QStringLiteral("calendarContent")))
+        if (QQuickItem* content = bench::namedItem(root, QStringLiteral("calendarContent")))
             content->forceActiveFocus();
-    }
-
-    [[nodiscard]] static QQuickItem* named(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = named(child, name))
-                return found;
-        return nullptr;
     }
 
     // The week or month view: the content slot's item.
     [[nodiscard]] QQuickItem* grid() const
     {
-        QQuickItem* slot = named(root, QStringLiteral("calendarContentSlot"));
+        QQuickItem* slot = bench::namedItem(root, QStringLiteral("calendarContentSlot"));
         return slot ? slot->property("item").value<QQuickItem*>() : nullptr;
     }
     [[nodiscard]] WeekViewModel* week() const
@@ -238,7 +226,7 @@ struct PageOnScreen {
             const double cellHeight = view->property("cellHeight").toDouble();
             const double gap = view->property("gap").toDouble();
             // A cell whose day or month mark is not its place's.
-            if (QQuickItem* cells = named(view, QStringLiteral("monthGrid"))) {
+            if (QQuickItem* cells = bench::namedItem(view, QStringLiteral("monthGrid"))) {
                 for (QQuickItem* cell : cells->childItems()) {
                     if (!cell->objectName().startsWith(QLatin1String("monthCell")))
                         continue;

@@ -26,6 +26,19 @@ using namespace vantle;
 
 namespace {
 
+// A paragraph holding one table.
+NoteParagraph tableParagraph(const QString& identifier, NoteTable content)
+{
+    NoteAttachment table;
+    table.kind = NoteAttachment::Kind::table;
+    table.typeUTI = QStringLiteral("com.apple.notes.table");
+    table.identifier = identifier;
+    table.table = std::move(content);
+    NoteRun run;
+    run.attachment = table;
+    return NoteParagraph { NoteParagraph::Style::body(), 0, false, { run } };
+}
+
 // About 100 KB: 1000 paragraphs of a hundred characters, every tenth
 // numbered, with a 4 × 3 table after every 200th.
 NoteDocument benchNote()
@@ -38,17 +51,9 @@ NoteDocument benchNote()
         bold.bold = true;
         paragraph.runs = { bold, NoteRun::plain(QString(100 - bold.text.size(), QLatin1Char('x'))) };
         document.paragraphs.append(paragraph);
-        if (i % 200 == 100) {
-            NoteAttachment table;
-            table.kind = NoteAttachment::Kind::table;
-            table.typeUTI = QStringLiteral("com.apple.notes.table");
-            table.identifier = QStringLiteral("T%1").arg(i);
-            table.table
-                = NoteTable({ { "a", "b", "c" }, { "d", "e", "f" }, { "g", "h", "i" }, { "j", "k", "l" } }, std::nullopt, std::nullopt);
-            NoteRun run;
-            run.attachment = table;
-            document.paragraphs.append(NoteParagraph { NoteParagraph::Style::body(), 0, false, { run } });
-        }
+        if (i % 200 == 100)
+            document.paragraphs.append(tableParagraph(QStringLiteral("T%1").arg(i),
+                NoteTable({ { "a", "b", "c" }, { "d", "e", "f" }, { "g", "h", "i" }, { "j", "k", "l" } }, std::nullopt, std::nullopt)));
     }
     return document;
 }
@@ -164,6 +169,64 @@ void BM_NoteEditorKeystrokeToFrame(benchmark::State& state)
     state.SetLabel("≤ 16.7 ms to the next frame");
 }
 BENCHMARK(BM_NoteEditorKeystrokeToFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A short note: three paragraphs around a 2 × 2 table.
+NoteDocument restNote()
+{
+    NoteDocument document;
+    for (const char* text : { "Plans for the week", "Call the garage" })
+        document.paragraphs.append(NoteParagraph { NoteParagraph::Style::body(), 0, false, { NoteRun::plain(QString::fromLatin1(text)) } });
+    document.paragraphs.append(
+        tableParagraph(QStringLiteral("T"), NoteTable({ { "Mon", "Gym" }, { "Tue", "Dentist" } }, std::nullopt, std::nullopt)));
+    document.paragraphs.append(NoteParagraph { NoteParagraph::Style::body(), 0, false, { NoteRun::plain(QStringLiteral("Done")) } });
+    return document;
+}
+
+const char* const styledFieldSource = "import QtQuick\nimport Vantle.Style as Style\nItem { Style.TextField { objectName: \"field\"; "
+                                      "width: 300; text: \"Search\" } }";
+const char* const bareEditSource = "import QtQuick\nItem { TextEdit { objectName: \"field\"; width: 300; text: \"Plans for the week\" } }";
+
+// What a focused text left alone draws: the frames of 20 s that follow 15 s
+// of rest (past the caret's ten seconds of blinking), with the caret in a
+// paragraph of a note (0) or in one of its table cells (1). Beside them in
+// the same run, the floor: a focused field of the app's style (2), and a
+// bare TextEdit blinking by itself (3), as the note's texts did before.
+// Goal: 0 frames, as the floor.
+void BM_NoteEditorFocusedRest(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    static const char* const labels[] = { "paragraph", "table_cell", "floor_styled_field", "bare_text_edit" };
+    state.SetLabel(labels[which]);
+    NoteEditorSession session;
+    session.open(restNote());
+    const char* source = which == 2 ? styledFieldSource : which == 3 ? bareEditSource : listSource;
+    BenchWindow window(source, { { QStringLiteral("session"), QVariant::fromValue(&session) } });
+    if (which < 2 && !QTest::qWaitFor([&] { return window.item->property("rowsComplete").toBool(); }, 60000))
+        qFatal("the rows were not all made");
+    QQuickItem* target = firstNamed(window.item.get(),
+        which == 0       ? QStringLiteral("paragraphText")
+            : which == 1 ? QStringLiteral("cellEditor")
+                         : QStringLiteral("field"));
+    if (!target)
+        qFatal("no text to focus");
+    window.window.requestActivate();
+    target->forceActiveFocus();
+    if (!QTest::qWaitFor([&] { return target->hasActiveFocus(); }, 5000)) {
+        state.SkipWithError("the text took no focus");
+        return;
+    }
+    int frames = 0;
+    QObject::connect(&window.window, &QQuickWindow::frameSwapped, &window.window, [&] { ++frames; });
+    for (auto _ : state) {
+        // A key, as a user clicks in and types, then the rest.
+        QTest::keyClick(&window.window, Qt::Key_End);
+        QTest::qWait(15000);
+        frames = 0;
+        QTest::qWait(20000);
+        state.counters["frames_in_20s"] = frames;
+    }
+}
+BENCHMARK(BM_NoteEditorFocusedRest)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

@@ -46,6 +46,19 @@ inline bool spinUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
+// The first item named `name` at or under `item`, depth first; nullptr when none.
+inline QQuickItem* namedItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = namedItem(child, name))
+            return found;
+    return nullptr;
+}
+
 // Notes `ns` (from a FrameCounter) as the iteration's time; false, with
 // `missing` noted, when no frame came.
 inline bool reportFrame(benchmark::State& state, qint64 ns, const char* missing)

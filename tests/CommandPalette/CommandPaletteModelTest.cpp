@@ -4,6 +4,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,42 @@ TEST(CommandPaletteModel, SelectionWrapsAndRunsInDisplayOrder)
     f.palette.runSelected();
     EXPECT_EQ(f.navigation.section(), SidebarSection::home);
     EXPECT_FALSE(f.navigation.isCommandPaletteVisible());
+}
+
+// Return runs the row the window last drew selected, not one the model
+// chose since from keys the window has not yet shown; a click runs its row.
+TEST(CommandPaletteModel, ReturnRunsTheRowTheWindowShowed)
+{
+    PaletteFixture f;
+    QQuickWindow window;
+    window.resize(120, 80);
+    f.palette.setShownIn(&window);
+    window.show();
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
+    f.palette.setQuery(QStringLiteral("calendar"));
+    ASSERT_EQ(f.palette.items().value(0).id, QStringLiteral("goto.calendar"));
+    window.update();
+    ASSERT_TRUE(spinUntil([&] { return frames > 0; }));
+
+    // Typed on before the next frame: the model is ahead of the window.
+    f.palette.setQuery(QStringLiteral("settings"));
+    ASSERT_NE(f.palette.items().value(0).id, QStringLiteral("goto.calendar"));
+    f.palette.runSelected();
+    EXPECT_EQ(f.navigation.section(), SidebarSection::calendar);
+    EXPECT_FALSE(f.navigation.isCommandPaletteVisible());
+
+    // A click runs its own row, whatever the frame showed selected.
+    f.navigation.setCommandPaletteVisible(true);
+    f.navigation.setSection(SidebarSection::notes);
+    f.palette.open();
+    f.palette.setQuery(QString());
+    ASSERT_EQ(f.palette.items().value(0).id, QStringLiteral("goto.home"));
+    window.update();
+    const int before = frames;
+    ASSERT_TRUE(spinUntil([&] { return frames > before; }));
+    f.palette.runRow(QStringLiteral("goto.calendar"));
+    EXPECT_EQ(f.navigation.section(), SidebarSection::calendar);
 }
 
 TEST(CommandPaletteModel, NoRowsRunNothing)

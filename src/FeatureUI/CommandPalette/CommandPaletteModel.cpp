@@ -16,6 +16,8 @@
 #include "Providers/RemindersProviding.h"
 #include "Theming/ThemeEngine.h"
 
+#include <QQuickWindow>
+
 namespace vantle {
 
 namespace {
@@ -73,6 +75,11 @@ CommandPaletteModel::~CommandPaletteModel() = default;
 
 void CommandPaletteModel::open()
 {
+    {
+        const QMutexLocker locker(&m_drawnLock);
+        m_drawn = false;
+        m_drawnSelection.reset();
+    }
     loadLists(QPointer(this), &m_services);
     rebuild();
 }
@@ -138,11 +145,45 @@ void CommandPaletteModel::moveSelection(int step)
     setSelectedIndex((((m_selectedIndex + step) % n) + n) % n);
 }
 
+void CommandPaletteModel::setShownIn(QQuickWindow* window)
+{
+    if (window == m_shownIn)
+        return;
+    disconnect(m_synchronized);
+    m_shownIn = window;
+    if (window) {
+        // The state the frame is made from: the main thread waits meanwhile.
+        m_synchronized = connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this] {
+                const QMutexLocker locker(&m_drawnLock);
+                m_drawn = true;
+                if (m_selectedIndex >= 0 && m_selectedIndex < m_items.size())
+                    m_drawnSelection = m_items[m_selectedIndex];
+                else
+                    m_drawnSelection.reset();
+            },
+            Qt::DirectConnection);
+    }
+    emit shownInChanged();
+}
+
 void CommandPaletteModel::runSelected()
 {
-    if (m_selectedIndex < 0 || m_selectedIndex >= m_items.size())
-        return;
-    const CommandPaletteItem item = m_items[m_selectedIndex];
+    std::optional<CommandPaletteItem> chosen;
+    {
+        const QMutexLocker locker(&m_drawnLock);
+        if (m_shownIn && m_drawn)
+            chosen = m_drawnSelection;
+        else if (m_selectedIndex >= 0 && m_selectedIndex < m_items.size())
+            chosen = m_items[m_selectedIndex];
+    }
+    if (chosen)
+        runAndClose(*chosen);
+}
+
+void CommandPaletteModel::runAndClose(const CommandPaletteItem& item)
+{
     run(item);
     if (!item.keepsPaletteOpen)
         close();
@@ -153,8 +194,9 @@ void CommandPaletteModel::runRow(const QString& id)
     const auto found = std::find_if(m_items.cbegin(), m_items.cend(), [&](const CommandPaletteItem& item) { return item.id == id; });
     if (found == m_items.cend())
         return;
+    const CommandPaletteItem item = *found;
     setSelectedIndex(int(found - m_items.cbegin()));
-    runSelected();
+    runAndClose(item);
 }
 
 void CommandPaletteModel::close()

@@ -5,12 +5,18 @@
 #include "Platform/Clock.h"
 
 #include <QCoroTask>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+class QQuickWindow;
+QT_END_NAMESPACE
 
 namespace vantle {
 
@@ -32,6 +38,10 @@ class CommandPaletteModel : public QObject
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged FINAL)
+    // The window that shows the rows. Return then runs the row selected in
+    // the last frame it drew: while the window falls behind fast typing, the
+    // model is ahead of what the user sees.
+    Q_PROPERTY(QQuickWindow* shownIn READ shownIn WRITE setShownIn NOTIFY shownInChanged FINAL)
 
 public:
     static constexpr int kSearchDelayMs = 150;
@@ -54,8 +64,11 @@ public:
     // The palette came on screen: lists load once, the rows are built.
     Q_INVOKABLE void open();
     Q_INVOKABLE void moveSelection(int step);
-    // Runs the selected row and closes the palette unless the row keeps it
-    // open; an out-of-range selection runs nothing.
+    [[nodiscard]] QQuickWindow* shownIn() const { return m_shownIn; }
+    void setShownIn(QQuickWindow* window);
+    // Runs the selected row (the one the shown window last drew selected,
+    // when it drew since the palette opened) and closes the palette unless
+    // the row keeps it open; an out-of-range selection runs nothing.
     Q_INVOKABLE void runSelected();
     // Selects the row of that id, then runs it.
     Q_INVOKABLE void runRow(const QString& id);
@@ -67,6 +80,7 @@ signals:
     void queryChanged();
     void selectedIndexChanged();
     void rowsChanged();
+    void shownInChanged();
     // A note search went out for the query as it is now.
     void noteSearchStarted();
 
@@ -76,6 +90,7 @@ private:
     static QCoro::Task<void> createNote(AppServices* services, NavigationModel* navigation);
     [[nodiscard]] PaletteInputs inputs() const;
     void setSelectedIndex(int index);
+    void runAndClose(const CommandPaletteItem& item);
     void rebuild();
 
     AppServices& m_services;
@@ -91,6 +106,13 @@ private:
     QTimer m_searchDelay;
     int m_searchCount = 0;
     std::unique_ptr<KeyedListModel> m_rows;
+    QPointer<QQuickWindow> m_shownIn;
+    QMetaObject::Connection m_synchronized;
+    // Written at each frame's synchronisation (the render thread's, while
+    // the main thread waits), read by Return.
+    QMutex m_drawnLock;
+    bool m_drawn = false;
+    std::optional<CommandPaletteItem> m_drawnSelection;
 };
 
 } // namespace vantle

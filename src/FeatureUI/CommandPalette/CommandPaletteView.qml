@@ -158,6 +158,13 @@ Item {
         }
     }
 
+    // Return runs what this window last drew selected.
+    Binding {
+        target: root.palette
+        property: "shownIn"
+        value: root.Window.window
+    }
+
     Connections {
         target: root.palette
         function onSelectedIndexChanged() {

@@ -44,7 +44,8 @@ Rectangle {
     readonly property bool blurred: blurredForPalette && root.commandPalette !== null && !Theme.materials.isSolid
     readonly property alias page: pageLoader.item
     property bool blurredForPalette: false
-    property real blurRadius: blurredForPalette ? 10 : 0
+    readonly property real paletteBlurRadius: 10
+    property real blurRadius: blurredForPalette ? paletteBlurRadius : 0
     // The content layer's blur and the layer itself, made with the first
     // blur: most runs never open the palette.
     property Component contentBlur: null

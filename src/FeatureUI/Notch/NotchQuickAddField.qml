@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Vantle.Design
 import Vantle.Notch
+import Vantle.Style as Style
 import Vantle.Theming
 
 // The one-line field that turns typed text into an event, reminder or note
@@ -90,6 +91,9 @@ Column {
             TextInput {
                 id: input
                 objectName: "notchQuickAddInput"
+                cursorDelegate: Style.Caret {
+                    field: input
+                }
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Theme.metrics.iconSize - parent.spacing
                     - (root.hasPreview ? chip.width + parent.spacing + (cap.visible ? cap.width + parent.spacing : 0) : 0)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Theming
 import Vantle.NoteEditor
+import Vantle.Style as Style
 
 // The editable text of one paragraph; the attached AutoGrowingTextView keeps
 // it equal to the paragraph's runs and hands edits to the host.
@@ -21,8 +22,15 @@ TextEdit {
     color: Theme.colors.textPrimary
     selectionColor: Theme.colors.selection
     selectedTextColor: Theme.colors.textPrimary
-    cursorVisible: activeFocus && !grower.caretHidden
     height: grower.preferredHeight
+    // The app's caret: it blinks while the user types and rests ten seconds
+    // after, so a focused paragraph left alone draws nothing. A selection
+    // across paragraphs hides it.
+    cursorDelegate: Style.Caret {
+        field: root
+        stopsFieldBlink: true
+        hidden: root.grower.caretHidden
+    }
 
     Component.onCompleted: grower.textEditCompleted()
 

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
+import Vantle.Style as Style
 
 // The grid of one table of a note. The host owns the table: `table` is its
 // value and every edit comes back as one whole new value through
@@ -391,6 +392,10 @@ Item {
             selectedTextColor: Theme.colors.textPrimary
             // Tab reaches the table's cells; inside it Tab moves between them.
             activeFocusOnTab: true
+            cursorDelegate: Style.Caret {
+                field: editor
+                stopsFieldBlink: true
+            }
             Accessible.name: tableGrid.isEditable ? "Row " + (cell.row + 1) + ", column " + (cell.column + 1) : ""
             Component.onCompleted: text = tableGrid.cellText(cell.row, cell.column)
             onTextChanged: if (tableGrid.isEditable) tableGrid.setCellText(cell.row, cell.column, text)

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Design
 import Vantle.ReminderBulkBar
+import Vantle.Style as Style
 import Vantle.Theming
 
 // "Move Into": the reminders that can take the selection as subtasks,
@@ -23,7 +24,7 @@ EditorPopoverSurface {
     implicitHeight: stack.implicitHeight + 2 * Theme.metrics.space(3)
     width: 300
 
-    Component.onCompleted: field.forceActiveFocus()
+    Component.onCompleted: searchField.forceActiveFocus()
 
     Column {
         id: stack
@@ -54,8 +55,11 @@ EditorPopoverSurface {
                 color: Theme.colors.textTertiary
             }
             TextInput {
-                id: field
+                id: searchField
                 objectName: "parentSearchField"
+                cursorDelegate: Style.Caret {
+                    field: searchField
+                }
                 anchors.left: glass.right
                 anchors.leftMargin: Theme.metrics.space(2)
                 anchors.right: parent.right
@@ -68,16 +72,16 @@ EditorPopoverSurface {
                 selectByMouse: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("Search reminders")
-                onTextEdited: root.query = field.text
+                onTextEdited: root.query = searchField.text
                 Keys.onReturnPressed: root.pickFirst()
                 Keys.onEnterPressed: root.pickFirst()
 
                 Text {
                     anchors.fill: parent
-                    visible: field.text.length === 0
+                    visible: searchField.text.length === 0
                     text: qsTr("Search reminders")
                     textFormat: Text.PlainText
-                    font: field.font
+                    font: searchField.font
                     color: Theme.colors.textTertiary
                     verticalAlignment: Text.AlignVCenter
                 }

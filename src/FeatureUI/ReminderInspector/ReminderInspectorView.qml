@@ -467,6 +467,9 @@ Item {
                             TextInput {
                                 id: urlField
                                 objectName: "urlField"
+                                cursorDelegate: Style.Caret {
+                                    field: urlField
+                                }
                                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                                 width: parent ? parent.width - (openLink.visible ? openLink.width + Theme.metrics.space(1) : 0) : 0
                                 clip: true
@@ -534,7 +537,11 @@ Item {
                                 }
                             }
                             TextInput {
+                                id: tagInput
                                 objectName: "tagInput"
+                                cursorDelegate: Style.Caret {
+                                    field: tagInput
+                                }
                                 width: 70
                                 height: 22
                                 verticalAlignment: TextInput.AlignVCenter

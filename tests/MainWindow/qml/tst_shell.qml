@@ -340,6 +340,10 @@ Item {
             verify(blur, "the blur is made with the first blur");
             compare(blur.radius, 10);
             verify(!blur.transparentBorder);
+            // At its full radius the blur is drawn once and the frames show that texture.
+            const still = child(view, "contentBlurStill");
+            tryVerify(() => still.visible, 2000, "the settled blur shows from a still texture");
+            verify(!still.live);
             verify(child(view, "commandPaletteSlot").item !== null);
             Navigation.commandPaletteVisible = false;
             tryCompare(view, "blurRadius", 0);

@@ -185,6 +185,33 @@ Item {
             tryCompare(lastEdit, "cursorPosition", 3);
         }
 
+        // A focused paragraph or table cell blinks while it is used, then
+        // rests shown and still with the text view's own blink stopped, so
+        // left alone it asks for no frames; a move wakes it.
+        function test_focusedTextRests_data() {
+            return [{ tag: "paragraph", target: "paragraphText", row: 0 }, { tag: "table cell", target: "cellEditor", row: 1 }];
+        }
+        function test_focusedTextRests(data) {
+            const list = makeList([{ text: "One" }, { table: [["a", "b"]] }]);
+            const edit = named(rowsOf(list)[data.row], data.target);
+            clickEnd(edit);
+            const caret = named(edit, "caret");
+            verify(caret, "the text view draws the app's caret");
+            caret.restAfter = 60000;
+            keyClick(Qt.Key_X);
+            verify(!caret.resting);
+            verify(edit.cursorVisible);
+            caret.restAfter = 100;
+            keyClick(Qt.Key_Left);
+            tryVerify(() => caret.resting, 5000, "the caret rests once left alone");
+            verify(caret.visible, "resting, the caret shows");
+            verify(!edit.cursorVisible, "the text view's own blink stops");
+            keyClick(Qt.Key_Right);
+            verify(!caret.resting, "a move wakes it");
+            verify(edit.cursorVisible);
+            caret.restAfter = 10000;
+        }
+
         function test_endAreaAfterABlockAddsAParagraph() {
             const list = makeList([{ text: "Top" }, { divider: true }]);
             const end = named(list, "endArea");

@@ -17,8 +17,10 @@ Rectangle {
     property bool stopsFieldBlink: false
     // How long after the last typing, move or focus the blinking goes on.
     property int restAfter: 10000
+    // The field shows no caret now (a selection it shares with others), as if unfocused.
+    property bool hidden: false
     readonly property bool resting: !restTimer.running
-    readonly property bool focused: caret.field.activeFocus && !caret.field.readOnly
+    readonly property bool focused: caret.field.activeFocus && !caret.field.readOnly && !caret.hidden
     property bool blinkOn: true
 
     width: 1
@@ -33,6 +35,9 @@ Rectangle {
             restTimer.restart();
         } else {
             restTimer.stop();
+            // Focused but showing no caret: the field's own blink stops too.
+            if (caret.stopsFieldBlink && caret.field.activeFocus)
+                caret.field.cursorVisible = false;
         }
         if (restTimer.running && Qt.styleHints.cursorFlashTime > 1) // qmllint disable type
             blinkTimer.restart();
@@ -62,6 +67,8 @@ Rectangle {
         function onCursorPositionChanged() { caret.wake(); }
         function onTextChanged() { caret.wake(); }
         function onPreeditTextChanged() { caret.wake(); }
+        // Focus coming while hidden changes nothing else, and the field's own blink starts with it.
+        function onActiveFocusChanged() { caret.wake(); }
     }
     Component.onCompleted: caret.wake()
 }
