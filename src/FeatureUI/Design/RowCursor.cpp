@@ -132,9 +132,12 @@ void RowCursor::setCurrent(int row)
     markCurrent();
     emit currentChanged();
     emit currentItemChanged();
-    bringIntoView();
-    if (m_active)
+    // Only while the keys are here: a current row set from outside (the
+    // selection a page starts with, rows being made) scrolls nothing.
+    if (m_active) {
+        bringIntoView();
         focusCurrent(Qt::OtherFocusReason);
+    }
 }
 
 void RowCursor::setHandlesKeys(bool handles)
