@@ -25,6 +25,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
+#include "support/KeyboardReach.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/WindowSettle.h"
@@ -247,6 +248,43 @@ TEST_F(GridDragX11, MovingAWeekBlockAcrossDayAndTimeRewritesItAndTheToastsUndoRe
     awaitTask(services->undo(undo));
     EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)); }, 10000))
         << folderText().toStdString();
+}
+
+// By keys alone: the week's events are one Tab stop, the arrows go from
+// event to event in the order of the day (each what a screen reader reads
+// as focused, by its title and time), Return shows the event's details;
+// the month's chips likewise.
+TEST_F(GridDragX11, KeysReachTheGridsEventsAndReturnShowsOne)
+{
+    QAccessible::setActive(true);
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    write(QStringLiteral("lunch.ics"), gridIcs(QStringLiteral("lunch"), QStringLiteral("Lunch"), gridBerlin(17, 12), gridBerlin(17, 13)));
+    for (const bool month : { false, true }) {
+        SCOPED_TRACE(month ? "month" : "week");
+        ASSERT_NO_FATAL_FAILURE(show(month));
+        const char* kind = month ? "monthChip" : "weekBlock";
+        ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("Review"), kind) && item(QStringLiteral("Lunch"), kind); }));
+        ASSERT_TRUE(settled());
+        QQuickItem* reached = tabUntil(
+            window, [&](QQuickItem* focus) { return focus->objectName() == QLatin1String(kind); }, 10);
+        ASSERT_TRUE(reached) << "Tab never reached an event";
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Home") }) && settled());
+        EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("Review"), kind));
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Down") }) && settled());
+        QQuickItem* lunch = item(QStringLiteral("Lunch"), kind);
+        EXPECT_EQ(window->activeFocusItem(), lunch);
+        const AccessibleFocus spoken = accessibleFocus(window);
+        EXPECT_EQ(spoken.object, lunch);
+        EXPECT_EQ(spoken.role, QAccessible::Button);
+        EXPECT_TRUE(spoken.focused);
+        EXPECT_TRUE(spoken.name.startsWith(QStringLiteral("Lunch"))) << qPrintable(spoken.name);
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }) && settled());
+        ASSERT_TRUE(navigation->sheet() && navigation->sheet()->eventDetailsID());
+        EXPECT_TRUE(navigation->sheet()->eventDetailsID()->calendarItemIdentifier.contains(QStringLiteral("lunch")));
+        root.reset();
+    }
+    QAccessible::setActive(false);
 }
 
 TEST_F(GridDragX11, MovingABlockPlaysThePickUpMoveAndDropCues)

@@ -12,6 +12,7 @@
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
+#include "support/KeyboardReach.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/WindowSettle.h"
@@ -233,6 +234,38 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardDeleteDialog")) != nullptr || model->pendingDeleteID() != 0; }));
     EXPECT_EQ(model->pendingDeleteID(), double(doomed));
     EXPECT_TRUE(history->item(doomed).has_value());
+}
+
+// In the list, the arrows move the current row, which holds the keys: a
+// screen reader reads it as the focused clip, by the clip's own name; Delete
+// asks to delete that clip.
+TEST_F(ClipboardPageX11, TheListsCurrentRowIsTheFocusedClip)
+{
+    QAccessible::setActive(true);
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_clipboard"))));
+    ASSERT_TRUE(spinUntil([&] { return page() != nullptr; }, 10000));
+    ClipboardPageModel* model = page();
+    model->setLayout(QStringLiteral("list"));
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (list = named(QStringLiteral("clipboardList"))) != nullptr; }, 10000));
+    ASSERT_TRUE(atRest());
+    list->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(spinUntil([&] { return view->activeFocusItem() && view->activeFocusItem() != list && holdsKeys(list, view.get()); }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Down") }) && atRest());
+    const double clip = model->displayedID(1);
+    QQuickItem* row = named(QStringLiteral("clipRow-%1").arg(qint64(clip)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(view->activeFocusItem(), row);
+    const AccessibleFocus spoken = accessibleFocus(view.get());
+    EXPECT_EQ(spoken.object, row);
+    EXPECT_EQ(spoken.role, QAccessible::ListItem);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.contains(history->item(qint64(clip))->text)) << qPrintable(spoken.name);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Delete") }));
+    ASSERT_TRUE(spinUntil([&] { return model->pendingDeleteID() != 0; }));
+    EXPECT_EQ(model->pendingDeleteID(), clip);
+    QAccessible::setActive(false);
 }
 
 // A 10 MB text copied elsewhere opens in the clip editor and the window

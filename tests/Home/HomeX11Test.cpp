@@ -13,6 +13,7 @@
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
+#include "support/KeyboardReach.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
@@ -284,6 +285,36 @@ TEST_P(HomeX11OnDay, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
 INSTANTIATE_TEST_SUITE_P(Days, HomeX11OnDay,
     ::testing::Values(QDate(2026, 12, 16), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 31), QDate(2028, 2, 29)),
     [](const ::testing::TestParamInfo<QDate>& info) { return info.param.toString(QStringLiteral("yyyyMMdd")).toStdString(); });
+
+// By keys alone: Tab reaches the reminders card's rows as one stop, Down
+// moves to the next row (what a screen reader reads as focused: the row by
+// its title), Space ticks it once, Return opens it in the editor.
+TEST_F(HomeX11, ReminderRowsByKeysAloneTickAndOpen)
+{
+    QAccessible::setActive(true);
+    ASSERT_TRUE(spinUntil([&] { return page() && page()->reminderRows()->count() >= 3 && named(QStringLiteral("reminderRow")); }, 10000));
+    ASSERT_TRUE(settled());
+    auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
+    ASSERT_TRUE(tabUntil(
+        view.get(), [](QQuickItem* focus) { return focus->objectName() == QLatin1String("reminderRow"); }, 80))
+        << "Tab never reached a reminder row";
+    ASSERT_TRUE(key("Down"));
+    const KeyedListModel::Row second = page()->reminderRows()->rows().at(1);
+    const QString title = second.values.value(QStringLiteral("title")).toString();
+    const AccessibleFocus spoken = accessibleFocus(view.get());
+    EXPECT_EQ(spoken.object, view->activeFocusItem());
+    EXPECT_EQ(spoken.role, QAccessible::ListItem);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(spoken.name.startsWith(title)) << qPrintable(spoken.name) << " / " << qPrintable(title);
+
+    ASSERT_TRUE(key("space"));
+    ASSERT_TRUE(spinUntil([&] { return completions() == 1; }, 5000));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(spinUntil([&] { return navigation->sheet().has_value(); }, 5000));
+    EXPECT_TRUE(std::holds_alternative<SheetRequest::EditReminder>(navigation->sheet()->value));
+    QAccessible::setActive(false);
+}
 
 TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
 {

@@ -4,6 +4,7 @@
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
 #include "FeatureUI/Notes/NotesModel.h"
+#include "support/KeyboardReach.h"
 #include "support/MainWindowX11.h"
 #include "support/ServicesHarness.h"
 
@@ -189,6 +190,39 @@ TEST_F(NotesX11, CreateTypeLeaveMoveDeleteAndTheInspector)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+alt+i")));
     ASSERT_TRUE(waitFor(QStringLiteral("noteInspector")));
     EXPECT_TRUE(navigation.isDetailColumnVisible());
+}
+
+// By keys alone: the notes list is one Tab stop; Down moves to the next
+// note (what a screen reader reads as focused: its row by the note's
+// title), Return opens it in the editor, Up goes back to the first.
+TEST_F(NotesX11, ANoteOpensFromTheListByKeysAlone)
+{
+    QAccessible::setActive(true);
+    const std::optional<NotesObjectID> folder = NotesObjectID { QStringLiteral("x-folder-1"), std::nullopt, std::nullopt };
+    const NotesObjectID packing
+        = await(harness->notes->createNote(NoteDraft::fromTitle(QStringLiteral("Packing"), QStringLiteral("Socks"), folder)));
+    navigation.setSection(SidebarSection::notes);
+    QQuickItem* list = waitFor(QStringLiteral("notesList"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(rowOf(shopping.appleScriptID) && rowOf(packing.appleScriptID));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return holdsKeys(list, window.get()) && focus != list; }))
+        << "Tab never reached a row of the notes list";
+    const QString first = selectedNote();
+    ASSERT_FALSE(first.isEmpty());
+    const QString other = first == shopping.appleScriptID ? packing.appleScriptID : shopping.appleScriptID;
+    ASSERT_TRUE(keys(QStringLiteral("Down")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(spinUntil([&] { return selectedNote() == other; }));
+    ASSERT_TRUE(waitFor(QStringLiteral("noteContentView"))) << "the note shows in the editor";
+    const AccessibleFocus spoken = accessibleFocus(window.get());
+    EXPECT_EQ(spoken.object, window->activeFocusItem());
+    EXPECT_EQ(spoken.role, QAccessible::ListItem);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.startsWith(stored(other)->title)) << qPrintable(spoken.name);
+    ASSERT_TRUE(keys(QStringLiteral("Up")));
+    ASSERT_TRUE(spinUntil([&] { return selectedNote() == first; }));
+    QAccessible::setActive(false);
 }
 
 TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)

@@ -13,6 +13,7 @@
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
+#include "support/KeyboardReach.h"
 #include "support/MainWindowX11.h"
 #include "support/RemindersViews.h"
 #include "support/ServicesHarness.h"
@@ -438,6 +439,68 @@ TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
     ASSERT_TRUE(keys("Return"));
     ASSERT_TRUE(navigation.sheet());
     EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
+}
+
+// By keys alone: Tab reaches the rows as one stop, the arrows move the
+// selection with the keys (the row is what a screen reader reads as
+// focused), Space completes, Return opens the editor, Delete asks and then
+// deletes, and Ctrl+Z brings the reminder back.
+TEST_F(RemindersPageX11, RowsByKeysAloneCompleteOpenDeleteAndUndo)
+{
+    QAccessible::setActive(true);
+    const QList<Reminder> three = showThree();
+    auto shown = [&](int row) {
+        const QString key = page()->rowID(row);
+        for (const Reminder& reminder : three)
+            if (reminder.id.calendarItemIdentifier == key)
+                return reminder;
+        return Reminder {};
+    };
+    auto listed = [&](const QString& title) {
+        const QList<ReminderEntry>& entries = page()->filteredEntries();
+        return std::any_of(entries.begin(), entries.end(), [&](const ReminderEntry& entry) { return entry.reminder.title == title; });
+    };
+    QQuickItem* rows = waitFor("reminderRows");
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return holdsKeys(rows, window.get()) && focus != rows; }))
+        << "Tab never reached a row of the list";
+    EXPECT_EQ(singleSelection(), page()->rowID(0));
+    ASSERT_TRUE(keys("Down"));
+    const Reminder second = shown(1);
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == second.id.calendarItemIdentifier; }));
+    QQuickItem* focused = window->activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("reminderRow_") + second.id.calendarItemIdentifier);
+    const AccessibleFocus spoken = accessibleFocus(window.get());
+    EXPECT_EQ(spoken.object, focused);
+    EXPECT_EQ(spoken.role, QAccessible::ListItem);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.startsWith(second.title)) << qPrintable(spoken.name);
+
+    ASSERT_TRUE(keys("space"));
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(second.id))->isCompleted; }, 5000));
+
+    ASSERT_TRUE(keys("End"));
+    const Reminder last = shown(page()->rows()->count() - 1);
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == last.id.calendarItemIdentifier; }));
+    ASSERT_TRUE(keys("Delete"));
+    ASSERT_TRUE(spinUntil([&] { return page()->hasPendingDelete(); }, 3000));
+    EXPECT_EQ(page()->deleteTitle(), QStringLiteral("Delete %1?").arg(last.title));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(spinUntil([&] { return !await(harness->reminders->reminder(last.id)).has_value(); }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return !listed(last.title); }));
+    EXPECT_TRUE(holdsKeys(rows, window.get())) << "the keys stay in the list";
+    ASSERT_TRUE(keys("ctrl+z"));
+    ASSERT_TRUE(spinUntil([&] { return listed(last.title); }, 5000)) << "the undo brings the reminder back";
+
+    ASSERT_TRUE(spinUntil([&] { return holdsKeys(rows, window.get()); }));
+    ASSERT_TRUE(keys("Home"));
+    const QString firstKey = page()->rowID(0);
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == firstKey; }));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(navigation.sheet());
+    EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(ReminderID { firstKey, std::nullopt }));
+    QAccessible::setActive(false);
 }
 
 TEST_F(RemindersPageX11, TickedDailyReminderStaysOpenOnTomorrowsDue)

@@ -136,6 +136,17 @@ Item {
                 objectName: "monthGrid"
                 width: scroller.width
                 height: root.month.rowCount > 0 ? root.month.rowCount * root.cellHeight + (root.month.rowCount - 1) * root.gap : 0
+                // The month's events are one Tab stop: the arrows go from
+                // event to event, Return shows the event's details.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Events")
+
+                RowCursor {
+                    id: chipsCursor
+                    view: grid
+                    count: monthChips.count
+                }
 
                 Repeater {
                     model: root.month.cells
@@ -243,10 +254,12 @@ Item {
                 }
 
                 Repeater {
+                    id: monthChips
                     objectName: "monthChips"
                     model: root.month.chips
                     delegate: EventBlockView {
                         id: chip
+                        required property int index
                         required property string key
                         required property int cell
                         required property int slot
@@ -254,6 +267,16 @@ Item {
 
                         objectName: "monthChip"
                         timeline: false
+                        // An event the grid's keys reach, which shows its details.
+                        Accessible.role: Accessible.Button
+                        Accessible.focusable: true
+                        RowCursor.cursor: chipsCursor
+                        RowCursor.index: chip.index
+                        RowCursor.onOpened: root.month.clickChip(chip.key)
+                        RowCursor.onToggled: root.month.clickChip(chip.key)
+                        FocusRing {
+                            shown: chip.RowCursor.showsRing
+                        }
                         x: root.cellX(chip.cell) + root.space
                         y: root.cellY(chip.cell) + root.chipY(chip.slot)
                         width: Math.max(0, root.cellWidth - 2 * root.space)

@@ -375,6 +375,17 @@ Item {
                     x: root.gutterWidth
                     width: parent.width - root.gutterWidth
                     height: parent.height
+                    // The week's timed events are one Tab stop: the arrows go
+                    // from event to event, Return shows the event's details.
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Events")
+
+                    RowCursor {
+                        id: blocksCursor
+                        view: columnsArea
+                        count: weekBlocks.count
+                    }
 
                     // Outside the working hours, tinted; hour lines at each hour's top.
                     CalendarHourRules {
@@ -412,10 +423,12 @@ Item {
                     }
 
                     Repeater {
+                        id: weekBlocks
                         objectName: "weekBlocks"
                         model: root.week.blocks
                         delegate: EventBlockView {
                             id: block
+                            required property int index
                             required property string key
                             required property real centerX
                             required property real blockTop
@@ -432,6 +445,16 @@ Item {
                             objectName: "weekBlock"
                             timeline: true
                             isSelected: block.selected
+                            // An event the grid's keys reach, which shows its details.
+                            Accessible.role: Accessible.Button
+                            Accessible.focusable: true
+                            RowCursor.cursor: blocksCursor
+                            RowCursor.index: block.index
+                            RowCursor.onOpened: root.week.clickEvent(block.key)
+                            RowCursor.onToggled: root.week.clickEvent(block.key)
+                            FocusRing {
+                                shown: block.RowCursor.showsRing
+                            }
                             // Blocks lie side by side: one that is raised (selected,
                             // dragged) or shows its grips draws all of itself over the rest.
                             contentLayer: block.stack === 0 && !block.handles ? blockContents : null

@@ -188,26 +188,33 @@ Item {
                 bottomMargin: Theme.metrics.space(6)
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-                // One Tab stop: Up and Down move the current row (the list's
-                // own keys), which shows the focus ring; Return or Space is
-                // its click (a held Space clicks once).
+                // One Tab stop: the arrows move the current row, which holds
+                // the keys (so a screen reader speaks it) and shows the focus
+                // ring; Return or Space is its click (a held Space clicks
+                // once), Delete asks to delete it.
                 activeFocusOnTab: true
-                keyNavigationWraps: false
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Clips")
                 Keys.onPressed: event => {
-                    if (event.modifiers !== Qt.NoModifier || !list.currentItem)
-                        return;
+                    const current = clipsCursor.currentItem as ClipRowView;
                     const space = event.key === Qt.Key_Space;
-                    if (!space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                    if (event.modifiers !== Qt.NoModifier || !current || (!space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)) {
+                        event.accepted = clipsCursor.press(event.key, event.modifiers);
                         return;
+                    }
                     event.accepted = true;
                     if (!space || !(event.isAutoRepeat || heldKeys.pressRepeats))
-                        (list.currentItem as ClipRowView).press();
+                        current.press();
                 }
                 KeyRepeatFilter {
                     id: heldKeys
                     target: list
+                }
+                RowCursor {
+                    id: clipsCursor
+                    view: list
+                    handlesKeys: false
+                    count: list.count
                 }
                 delegate: ClipRowView {
                     id: clipRow
@@ -218,8 +225,20 @@ Item {
                     width: list.width - 2 * Theme.metrics.space(5)
                     clip: clipRow.values
                     hasShadow: true
-                    keyboardCurrent: clipRow.ListView.isCurrentItem && list.activeFocus
+                    required property int index
+                    keyboardCurrent: clipRow.RowCursor.showsRing
                     isSelected: clipRow.values.isSelected
+                    RowCursor.cursor: clipsCursor
+                    RowCursor.index: clipRow.index
+                    RowCursor.onDeleted: root.page.requestDelete(clipRow.values.id)
+                    // The row holds the keys as the list's current row: it is
+                    // what a screen reader speaks, the clip as its surface
+                    // names it.
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: clipRow.actions.accessibleLabel
+                    Accessible.description: clipRow.actions.helpText
+                    Accessible.selected: clipRow.values.isSelected
+                    Accessible.focusable: true
                     actions: ClipPageActions {
                         page: root.page
                         row: clipRow.values

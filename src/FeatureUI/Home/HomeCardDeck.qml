@@ -141,8 +141,12 @@ Item {
                                 // under its day's title: the list makes only the
                                 // rows in view.
                                 ListView {
+                                    id: eventsList
                                     objectName: "eventsList"
                                     anchors.fill: parent
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.List
+                                    Accessible.name: qsTr("Events")
                                     visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventRows.count > 0
                                     clip: true
                                     topMargin: Theme.metrics.space(1)
@@ -152,6 +156,11 @@ Item {
                                     model: root.agenda.eventRows
                                     // Rows past the fold are made as they scroll in.
                                     cacheBuffer: 0
+                                    RowCursor {
+                                        id: eventsCursor
+                                        view: eventsList
+                                        count: eventsList.count
+                                    }
 
                                     delegate: Column {
                                         id: entry
@@ -161,6 +170,7 @@ Item {
                                         required property string eventKey
                                         required property var day
                                         required property bool firstOfDay
+                                        required property int index
 
                                         width: ListView.view.width
                                         spacing: Theme.metrics.space(3)
@@ -176,14 +186,22 @@ Item {
                                             FocusStage.staged: true
                                         }
                                         HomeEventRow {
+                                            id: eventRow
                                             objectName: "eventRow"
                                             width: entry.width
                                             row: entry.values
                                             now: root.page.now
                                             usesCalendarColors: root.page.usesCalendarColors
                                             FocusStage.staged: true
+                                            RowCursor.cursor: eventsCursor
+                                            RowCursor.index: entry.index
+                                            RowCursor.onOpened: root.page.showEvent(entry.eventKey)
                                             TapHandler {
                                                 onTapped: root.page.showEvent(entry.eventKey)
+                                            }
+                                            FocusRing {
+                                                shown: eventRow.RowCursor.showsRing
+                                                innerRadius: Theme.metrics.cornerRadiusMedium
                                             }
                                         }
                                     }
@@ -223,12 +241,20 @@ Item {
                                     anchors.fill: parent
                                     anchors.margins: -Theme.metrics.space(2)
                                     visible: root.agenda.hasLoaded && root.agenda.remindersAccess === "fullAccess" && parent.listed
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.List
+                                    Accessible.name: qsTr("Reminders")
                                     clip: true
                                     topMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
                                     bottomMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
                                     boundsBehavior: Flickable.StopAtBounds
                                     cacheBuffer: 0
                                     model: root.page.reminderRows
+                                    RowCursor {
+                                        id: remindersCursor
+                                        view: reminderList
+                                        count: reminderList.count
+                                    }
                                     Component.onCompleted: root.page.reminderFrames.root = reminderList.contentItem
                                     Component.onDestruction: {
                                         if (root.page.reminderFrames.root === reminderList.contentItem)
@@ -260,6 +286,7 @@ Item {
                                         required property bool isOverdue
                                         required property bool firstOfSection
                                         required property bool lastOfSection
+                                        required property int index
                                         width: ListView.view.width
                                         // The lifted row draws above the rows around it.
                                         z: reorderRow.lifted ? 1 : 0
@@ -295,9 +322,17 @@ Item {
                                                     row: reminderEntry.values
                                                     isOverdue: reminderEntry.isOverdue
                                                     FocusStage.staged: true
+                                                    RowCursor.cursor: remindersCursor
+                                                    RowCursor.index: reminderEntry.index
+                                                    RowCursor.onOpened: root.page.editReminder(reminderEntry.key)
+                                                    RowCursor.onToggled: root.page.toggleReminder(reminderEntry.key)
                                                     onToggle: root.page.toggleReminder(reminderEntry.key)
                                                     TapHandler {
                                                         onTapped: root.page.editReminder(reminderEntry.key)
+                                                    }
+                                                    FocusRing {
+                                                        shown: reminderRow.RowCursor.showsRing
+                                                        innerRadius: Theme.metrics.cornerRadiusMedium
                                                     }
                                                 }
                                             }
@@ -326,12 +361,21 @@ Item {
                                     message: "No notes yet."
                                 }
                                 ListView {
+                                    id: notesList
                                     objectName: "notesList"
                                     anchors.fill: parent
                                     visible: root.page.notes.count > 0
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.List
+                                    Accessible.name: qsTr("Notes")
                                     clip: true
                                     boundsBehavior: Flickable.StopAtBounds
                                     model: root.page.notes
+                                    RowCursor {
+                                        id: notesCursor
+                                        view: notesList
+                                        count: notesList.count
+                                    }
                                     delegate: Column {
                                         id: noteEntry
                                         // The row's own copy of its values: whole while the list lets it go.
@@ -341,10 +385,18 @@ Item {
                                         width: ListView.view.width
 
                                         HomeNoteRow {
+                                            id: noteRow
                                             objectName: "noteRow"
                                             width: parent.width
                                             row: noteEntry.values
                                             FocusStage.staged: true
+                                            RowCursor.cursor: notesCursor
+                                            RowCursor.index: noteEntry.index
+                                            RowCursor.onOpened: root.page.openNote(noteEntry.key)
+                                            RowCursor.onMenuRequested: noteRow.openMenu()
+                                            FocusRing {
+                                                shown: noteRow.RowCursor.showsRing
+                                            }
                                             onOpen: root.page.openNote(noteEntry.key)
                                             onOpenInNotes: root.page.openNoteInNotes(noteEntry.key)
                                             TapHandler {

@@ -36,6 +36,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: String(root.row.accessibleLabel ?? "")
+    // The card's list hands the keys to its current row.
+    Accessible.focusable: true
 
     Column {
         id: timeColumn

@@ -23,6 +23,15 @@ Item {
     implicitWidth: 320
     implicitHeight: Math.max(thumbnail.height, textColumn.implicitHeight) + 2 * Theme.metrics.space(2)
 
+    // The card's list hands the keys to its current row; the menu key opens
+    // the row's menu.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [String(root.row.title ?? ""), root.dateLine].filter(t => t.length > 0).join(", ")
+    Accessible.focusable: true
+    function openMenu() {
+        menu.popup(menuButton, 0, menuButton.height);
+    }
+
     NoteThumbnail {
         id: thumbnail
         y: Theme.metrics.space(2)
@@ -91,7 +100,9 @@ Item {
         x: root.width - width
         y: Theme.metrics.space(2)
         Accessible.name: String(root.row.moreLabel ?? "")
-        onClicked: menu.popup(menuButton, 0, menuButton.height)
+        // Not a Tab stop of its own: the menu key on the row opens the menu.
+        focusPolicy: Qt.NoFocus
+        onClicked: root.openMenu()
         contentItem: Item {
             implicitWidth: Theme.metrics.rowHeight * 0.8
             implicitHeight: implicitWidth

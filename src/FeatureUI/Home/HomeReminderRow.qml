@@ -32,12 +32,21 @@ Item {
     implicitHeight: Math.max(checkbox.height, textColumn.implicitHeight, shownBadges.implicitHeight) + 2 * Theme.metrics.space(2)
     opacity: root.completed ? 0.8 : 1
 
+    // The card's list hands the keys to its current row, where Space ticks it.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [String(root.row.title ?? ""), root.due].filter(t => t.length > 0).join(", ")
+    Accessible.focusable: true
+    Accessible.checkable: true
+    Accessible.checked: root.completed
+
     ThemedCheckbox {
         id: checkbox
         objectName: "checkbox"
         anchors.verticalCenter: parent.verticalCenter
         isOn: root.completed
         accessibleName: String(root.row.checkboxLabel ?? "")
+        // Not a Tab stop of its own: Space on the row ticks it.
+        focusPolicy: Qt.NoFocus
         onClicked: root.toggle()
     }
 

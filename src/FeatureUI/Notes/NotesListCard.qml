@@ -238,10 +238,18 @@ GlassCard {
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.model.displayedNotes
                 reuseItems: false
-                // One Tab stop: Up and Down choose the note.
+                // One Tab stop: the arrows choose the note, which holds the
+                // keys; Return opens it, Delete deletes it (after the dialog),
+                // the menu key opens its menu.
                 activeFocusOnTab: true
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Notes")
+                RowCursor {
+                    id: notesCursor
+                    view: list
+                    count: list.count
+                    pageRows: Math.floor(list.height / (Theme.metrics.rowHeight * 2))
+                }
 
                 delegate: Item {
                     id: rowItem
@@ -255,10 +263,19 @@ GlassCard {
                     required property bool isLocked
                     required property var tags
                     required property string thumbnail
+                    required property int index
 
                     objectName: "noteRow_" + noteID
-                    readonly property bool isCurrent: ListView.isCurrentItem
-                    onIsCurrentChanged: if (isCurrent && list.activeFocus) root.page.selectNote(rowItem.noteID)
+                    readonly property bool isCurrent: rowArea.RowCursor.isCurrent
+                    onIsCurrentChanged: if (isCurrent && notesCursor.active) root.page.selectNote(rowItem.noteID)
+                    // The note chosen some other way is where the keys start.
+                    readonly property bool isSelectedNote: root.page.selectedNoteID === rowItem.noteID
+                    function followSelection() {
+                        if (rowItem.isSelectedNote && !notesCursor.active)
+                            notesCursor.current = rowItem.index;
+                    }
+                    onIsSelectedNoteChanged: rowItem.followSelection()
+                    Component.onCompleted: rowItem.followSelection()
                     width: list.width
                     height: row.implicitHeight
 
@@ -283,6 +300,7 @@ GlassCard {
                         cornerRadius: Theme.metrics.cornerRadiusMedium
                     }
                     MouseArea {
+                        id: rowArea
                         anchors.fill: parent
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         cursorShape: Qt.PointingHandCursor
@@ -291,12 +309,25 @@ GlassCard {
                         Accessible.name: rowItem.title + (row.timeText.length > 0 ? ", " + row.timeText : "")
                             + (rowItem.snippet.length > 0 ? ", " + rowItem.snippet : "")
                         Accessible.selected: root.page.selectedNoteID === rowItem.noteID
+                        Accessible.focusable: true
+                        RowCursor.cursor: notesCursor
+                        RowCursor.index: rowItem.index
+                        RowCursor.onOpened: root.page.selectNote(rowItem.noteID)
+                        RowCursor.onToggled: root.page.selectNote(rowItem.noteID)
+                        RowCursor.onDeleted: root.page.requestDelete(rowItem.noteID)
+                        RowCursor.onMenuRequested: root.openRowMenu(rowItem, rowItem.noteID, rowItem.isPinned, rowItem.width / 2, rowItem.height)
                         onClicked: mouse => {
-                            if (mouse.button === Qt.RightButton)
+                            if (mouse.button === Qt.RightButton) {
                                 root.openRowMenu(rowItem, rowItem.noteID, rowItem.isPinned, mouse.x, mouse.y);
-                            else
+                            } else {
+                                notesCursor.take(rowItem.index);
                                 root.page.selectNote(rowItem.noteID);
+                            }
                         }
+                    }
+                    FocusRing {
+                        shown: rowArea.RowCursor.showsRing
+                        innerRadius: Theme.metrics.cornerRadiusMedium
                     }
                 }
             }

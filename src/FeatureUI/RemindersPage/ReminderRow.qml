@@ -40,6 +40,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: [String(root.row.title ?? ""), root.subtitle, root.mark].filter(t => t.length > 0).join(", ")
+    Accessible.focusable: true
     Accessible.checkable: true
     Accessible.checked: Boolean(root.row.isCompleted)
     Accessible.selected: root.selected

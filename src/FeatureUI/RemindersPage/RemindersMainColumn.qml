@@ -224,13 +224,31 @@ Item {
             NumberAnimation { property: "opacity"; to: 1; duration: list.rowsDuration; easing: list.rowsEasing }
         }
 
+        // Space and Return act on the single selection (a held Space
+        // completes once); the other keys of the rows are the cursor's.
         Keys.onPressed: event => {
-            if (event.modifiers !== Qt.NoModifier)
-                return;
-            if (event.key === Qt.Key_Space)
+            if (event.modifiers === Qt.NoModifier && event.key === Qt.Key_Space)
                 event.accepted = root.page.handleSpace(event.isAutoRepeat || heldKeys.pressRepeats);
-            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            else if (event.modifiers === Qt.NoModifier && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter))
                 event.accepted = root.page.handleReturn();
+            else
+                event.accepted = rowCursor.press(event.key, event.modifiers);
+        }
+
+        // The keyboard's current row is the page's single selection.
+        RowCursor {
+            id: rowCursor
+            view: list
+            handlesKeys: false
+            count: list.count
+            current: root.page.selectedRow
+            pageRows: Math.floor(list.height / (Theme.metrics.rowHeight + list.spacing))
+            // Only a move by the keys selects: rows coming and going leave
+            // the selection alone.
+            onCurrentChanged: {
+                if (rowCursor.active)
+                    root.page.selectRow(rowCursor.current);
+            }
         }
 
         // A held Space completes once, also where a busy machine hands its
@@ -250,6 +268,7 @@ Item {
             // The row's own copy of its values: whole while the list lets it go.
             required property var values
             required property string reminderID
+            required property int index
             readonly property int depth: Number(delegate.values.depth ?? 0)
             readonly property bool ghost: Boolean(delegate.values.ghost)
             // This row's own menu is open: the row is lit.
@@ -312,8 +331,18 @@ Item {
                     x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
                     width: content.width - x
                     row: delegate.values
+                    RowCursor.cursor: rowCursor
+                    RowCursor.index: delegate.index
+                    // As the row's menu deletes: after the dialog, undoable.
+                    RowCursor.onDeleted: root.page.requestDelete(delegate.reminderID)
+                    RowCursor.onMenuRequested: root.openRowMenu(rowView, delegate.reminderID, rowView.width / 2, rowView.height)
                     onToggle: root.page.toggleCompleted(delegate.reminderID)
                     onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
+                }
+                FocusRing {
+                    anchors.fill: rowView
+                    shown: rowView.RowCursor.showsRing
+                    innerRadius: Theme.metrics.cornerRadiusMedium
                 }
 
                 ContextMenuTargetHighlight {

@@ -182,6 +182,9 @@ RemindersPageModel::RemindersPageModel(
     , m_bulkMenus(new ReminderBulkMenus(this))
     , m_calendarAnchor(MinuteClock::defaultClock()->now())
 {
+    connect(this, &RemindersPageModel::selectedReminderChanged, this, &RemindersPageModel::selectedRowChanged);
+    connect(m_rows.get(), &KeyedListModel::rowsSet, this, &RemindersPageModel::selectedRowChanged);
+    connect(m_rows.get(), &QAbstractItemModel::modelReset, this, &RemindersPageModel::selectedRowChanged);
     const QPointer<RemindersPageModel> self(this);
     m_bulkRunner = new ReminderBulkRunner(
         {
@@ -1124,6 +1127,27 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
         return;
     }
     pick(id);
+}
+
+int RemindersPageModel::selectedRow() const
+{
+    const QString selected = selectedReminderID();
+    return selected.isEmpty() ? -1 : m_rows->indexOf(selected);
+}
+
+void RemindersPageModel::selectRow(int row)
+{
+    const QString id = rowID(row);
+    if (id.isEmpty() || id == selectedReminderID())
+        return;
+    if (!m_multi.isEmpty())
+        setMultiSelection({});
+    setSingleSelection(idOf(id));
+}
+
+QString RemindersPageModel::rowID(int row) const
+{
+    return row >= 0 && row < m_rows->count() ? m_rows->rows().at(row).key : QString();
 }
 
 void RemindersPageModel::pick(const QString& id)

@@ -62,6 +62,7 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(bool hasSomethingToClear READ hasSomethingToClear NOTIFY clearableChanged FINAL)
     // The single selection's reminder when it is shown; empty otherwise.
     Q_PROPERTY(QString selectedReminderID READ selectedReminderID NOTIFY selectedReminderChanged FINAL)
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY pendingDeleteChanged FINAL)
     // The rows' one reorder and their frames (in the list's content item).
@@ -159,6 +160,14 @@ public:
     // Alt and Meta do not.
     Q_INVOKABLE void handleRowClick(const QString& id, int modifiers);
     Q_INVOKABLE void pick(const QString& id);
+    // The keyboard's current row is the single selection: its row in the
+    // list (-1 for none), and the move to another row (any multiple
+    // selection ends; the reminder shows in the detail pane, where there is
+    // room for one).
+    [[nodiscard]] int selectedRow() const;
+    Q_INVOKABLE void selectRow(int row);
+    // The reminder a row shows ("" past the rows).
+    [[nodiscard]] QString rowID(int row) const;
     // Clears the multiple selection, else the single one; false when neither held anything.
     Q_INVOKABLE bool handleEscape();
     // Space and Return on the rows: false (pass the key on) without a shown
@@ -233,6 +242,7 @@ public:
 
 signals:
     void frameChanged();
+    void selectedRowChanged();
     // The rows are another selection's now, not a change of the ones shown:
     // the list starts at its top.
     void rowsStartedOver();

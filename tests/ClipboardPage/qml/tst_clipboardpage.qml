@@ -108,18 +108,21 @@ Item {
             tryVerify(() => list.visible && list.count > 1);
             verify(list.activeFocusOnTab);
             list.forceActiveFocus(Qt.TabFocusReason);
-            compare(list.currentIndex, 0);
             tryVerify(() => list.itemAtIndex(0).keyboardCurrent);
+            // The current row holds the keys itself.
+            verify(list.itemAtIndex(0).activeFocus);
             keyClick(Qt.Key_Down);
-            compare(list.currentIndex, 1);
             tryVerify(() => list.itemAtIndex(1).keyboardCurrent && !list.itemAtIndex(0).keyboardCurrent);
+            verify(list.itemAtIndex(1).activeFocus);
             let text = -1;
-            for (let i = 0; i < list.count && text < 0; ++i) {
+            for (let i = 1; i < list.count && text < 0; ++i) {
                 if (list.itemAtIndex(i) && list.itemAtIndex(i).values.kind === "text")
                     text = i;
             }
-            verify(text >= 0);
-            list.currentIndex = text;
+            verify(text >= 1);
+            for (let i = 1; i < text; ++i)
+                keyClick(Qt.Key_Down);
+            tryVerify(() => list.itemAtIndex(text).keyboardCurrent);
             const host = findChild(view, "clipboardEditorHost");
             for (const key of [Qt.Key_Return, Qt.Key_Space]) {
                 verify(!host.presented);
