@@ -2,6 +2,7 @@
 
 #include "VantleVersion.h"
 
+#include "App/AnimationRest.h"
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
@@ -143,7 +144,8 @@ protected:
 };
 
 // Writes the lines of lcWindowRest for `window`. At rest means two frames in a
-// row came after the same items, focus and frame: the second one drew them.
+// row came after the same items, focus and frame (the second one drew them)
+// and no animation but endless ones runs.
 void logWindowRests(QQuickWindow& window)
 {
     struct Rest {
@@ -172,6 +174,12 @@ void logWindowRests(QQuickWindow& window)
                 // One more frame tells whether it holds.
                 window.update();
             } else if (!rest->logged) {
+                // Still frames with an animation on its way (a spring at its
+                // turn, a pause between two steps) are not rest yet.
+                if (!animationsAtRest()) {
+                    window.update();
+                    return;
+                }
                 rest->logged = true;
                 qCDebug(lcWindowRest, "Window at rest");
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/AnimationRest.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
@@ -96,10 +97,11 @@ inline QByteArray screenState(const QQuickWindow* window)
 
 // Waits until the window shows what its items hold and nothing on it moves:
 // shown and exposed (and active unless told otherwise); a frame drawn since
-// the call; over one further frame no visible item changed its place, size,
-// opacity, rotation, scale or text (animations and transitions done), and
-// the window kept its frame, mask and the shapes the X server holds for it
-// (the input shape applied). Input sent before the call (xdotool waits for
+// the call; no animation runs (but endless ones: see animationsAtRest in
+// App/AnimationRest.h) and
+// over one further frame no visible item changed its place, size, opacity,
+// rotation, scale or text, and the window kept its frame, mask and the shapes
+// the X server holds for it (the input shape applied). Input sent before the call (xdotool waits for
 // the server) is delivered by then: the server answers after its events.
 // Returns false when it did not settle within the time.
 inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
@@ -125,7 +127,7 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
         const QByteArray before = detail::screenState(window);
         if (!nextFrame())
             break;
-        settled = detail::screenState(window) == before;
+        settled = detail::screenState(window) == before && animationsAtRest();
     }
     QObject::disconnect(counting);
     return settled;
