@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
@@ -65,6 +66,14 @@ inline int endlessAnimationsUnder(const QQuickItem* item)
 }
 
 } // namespace animationrest
+
+// The clock counts every window of the thread, and a window that draws
+// nothing (a hidden panel whose scene graph is released) can hold an
+// animator's job that only its next frame ends. A window whose frames have
+// held still this long while the clock still counts is at rest: an animation
+// of its own that moves nothing for longer is a pause longer than any the
+// views make between two steps.
+constexpr int kStillBesideAnimationsMs = 1000;
 
 // No animation of this thread is running but the endless ones of its windows.
 inline bool animationsAtRest()

@@ -151,6 +151,8 @@ void logWindowRests(QQuickWindow& window)
     struct Rest {
         QByteArray shown;
         bool logged = false;
+        // Since when the frames have held still.
+        QElapsedTimer still;
         QHash<const QMetaObject*, int> textProperties;
     };
     auto rest = std::make_shared<Rest>();
@@ -171,12 +173,15 @@ void logWindowRests(QQuickWindow& window)
             if (shown != rest->shown) {
                 rest->shown = std::move(shown);
                 rest->logged = false;
+                rest->still.invalidate();
                 // One more frame tells whether it holds.
                 window.update();
             } else if (!rest->logged) {
                 // Still frames with an animation on its way (a spring at its
                 // turn, a pause between two steps) are not rest yet.
-                if (!animationsAtRest()) {
+                if (!rest->still.isValid())
+                    rest->still.start();
+                if (!animationsAtRest() && rest->still.elapsed() < kStillBesideAnimationsMs) {
                     window.update();
                     return;
                 }
