@@ -2,6 +2,7 @@
 
 #include "VantleVersion.h"
 
+#include "App/AnimationRest.h"
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
@@ -143,12 +144,15 @@ protected:
 };
 
 // Writes the lines of lcWindowRest for `window`. At rest means two frames in a
-// row came after the same items, focus and frame: the second one drew them.
+// row came after the same items, focus and frame (the second one drew them)
+// and no animation but endless ones runs.
 void logWindowRests(QQuickWindow& window)
 {
     struct Rest {
         QByteArray shown;
         bool logged = false;
+        // Since when the frames have held still.
+        QElapsedTimer still;
         QHash<const QMetaObject*, int> textProperties;
     };
     auto rest = std::make_shared<Rest>();
@@ -169,9 +173,18 @@ void logWindowRests(QQuickWindow& window)
             if (shown != rest->shown) {
                 rest->shown = std::move(shown);
                 rest->logged = false;
+                rest->still.invalidate();
                 // One more frame tells whether it holds.
                 window.update();
             } else if (!rest->logged) {
+                // Still frames with an animation on its way (a spring at its
+                // turn, a pause between two steps) are not rest yet.
+                if (!rest->still.isValid())
+                    rest->still.start();
+                if (!animationsAtRest() && rest->still.elapsed() < kStillBesideAnimationsMs) {
+                    window.update();
+                    return;
+                }
                 rest->logged = true;
                 qCDebug(lcWindowRest, "Window at rest");
             }

@@ -49,7 +49,7 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         // The views' "now" is the harness's.
-        MinuteClock::setDefaultClock(harness.clock);
+        pinnedClock.emplace(harness.clock);
         // The app's controls, tooltips among them.
         QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         AppCommands::Actions actions;
@@ -67,7 +67,7 @@ protected:
         deliverPostedWork();
         AppCommands::install(nullptr);
         OnboardingPresenter::install(nullptr);
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     OnboardingPresenter::Environment tourEnvironment()
@@ -130,6 +130,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
+    std::optional<PinnedDefaultClock> pinnedClock;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;

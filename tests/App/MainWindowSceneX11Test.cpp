@@ -57,14 +57,14 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         // The views' "now" is the harness's.
-        MinuteClock::setDefaultClock(harness.clock);
+        pinnedClock.emplace(harness.clock);
         ASSERT_NO_FATAL_FAILURE(scene.open({}));
         view = scene.view();
     }
     void TearDown() override
     {
         navigation.setCommandPaletteVisible(false);
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     Reminder addReminder(const QString& title)
@@ -105,6 +105,7 @@ protected:
     ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     MainWindowSceneWindow scene { harness, navigation };
+    std::optional<PinnedDefaultClock> pinnedClock;
     QQuickView* view = nullptr;
 };
 

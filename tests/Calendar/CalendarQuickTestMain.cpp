@@ -125,7 +125,7 @@ public slots:
         // file's. (The all-day band's drag case fails once the clock reads
         // 09:00 or later: the morning keeps it to what it was written for.)
         m_harness->clock->set(QDateTime(QDate(2026, 12, 30), QTime(6, 0), Qt::UTC));
-        vantle::MinuteClock::setDefaultClock(m_harness->clock);
+        m_pinnedClock.emplace(m_harness->clock);
         const QDateTime now = m_harness->clock->now();
         vantle::EventDraft draft;
         draft.title = QStringLiteral("Planning review");
@@ -147,7 +147,7 @@ public slots:
         // The test files' page models are gone; let their woken watches end.
         vantle::test::deliverPostedWork();
         m_probe.reset();
-        vantle::MinuteClock::setDefaultClock(nullptr);
+        m_pinnedClock.reset();
         vantle::Theme::instance()->setEngine(nullptr);
         vantle::ServicesSingleton::install(nullptr);
         vantle::NavigationSingleton::install(nullptr);
@@ -158,6 +158,7 @@ private:
     std::unique_ptr<vantle::test::ServicesHarness> m_harness;
     std::unique_ptr<vantle::NavigationModel> m_navigation;
     std::unique_ptr<CalendarProbe> m_probe;
+    std::optional<vantle::PinnedDefaultClock> m_pinnedClock;
 };
 
 } // namespace

@@ -392,14 +392,10 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     EXPECT_FALSE(week->property("dragging").toBool());
     EXPECT_EQ(folderText(), before) << "after Escape";
 
-    // Another window becomes active while the button is down. The block
-    // first glides back to its place: a loaded machine can report the window
-    // at rest between two steps of that glide, so the wait is on the place.
-    ASSERT_TRUE(spinUntil([&] {
-        block = item(QStringLiteral("Review"), "weekBlock");
-        return block && QLineF(centreOf(block), from).length() < 1;
-    })) << "the block is back where it was";
-    ASSERT_TRUE(settled());
+    // Another window becomes active while the button is down. The window at
+    // rest, the block has glided back to its place.
+    ASSERT_TRUE((block = item(QStringLiteral("Review"), "weekBlock")) != nullptr);
+    EXPECT_LT(QLineF(centreOf(block), from).length(), 1) << "the block is back where it was";
     QWindow other;
     other.setGeometry(1300, 100, 200, 150);
     drag(from, from + QPointF(dayWidth(), hourHeight()), false);

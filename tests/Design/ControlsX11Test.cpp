@@ -1,6 +1,6 @@
 // The shared controls drawn and hovered under an X server: a shadow's
 // pixels against its glow's formula, and the pointing hand of a plain
-// button (xdotool).
+// button (xdotool); the tests' settle wait over animations that hold still.
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
@@ -169,4 +169,55 @@ TEST(ControlsX11, APlainButtonShowsTheHandOnlyWhileEnabled)
     off->setEnabled(true);
     ASSERT_TRUE(hover(off, QPointF(64, 22)));
     EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }, 3000));
+}
+
+// The tests' settle wait: a window whose frames hold still while one of its
+// animations is still on its way (a pause between two steps, as at a
+// spring's turn) is not at rest until the animation has arrived; one that
+// runs for as long as it shows (Animation.Infinite) is not waited for.
+TEST(WindowSettle, WaitsForEveryAnimationButTheEndlessOnes)
+{
+    const struct {
+        const char* name;
+        const char* body;
+    } cases[] = {
+        { "a pause between two steps", R"(
+  Rectangle { objectName: "moved"; width: 40; height: 40; color: "gray"
+    SequentialAnimation on x { running: true
+      NumberAnimation { to: 100; duration: 60 }
+      PauseAnimation { duration: 500 }
+      NumberAnimation { to: 200; duration: 60 } } }
+)" },
+        { "a Behavior's pause", R"(
+  Rectangle { objectName: "moved"; width: 40; height: 40; color: "gray"
+    Behavior on x { SequentialAnimation {
+      NumberAnimation { to: 100; duration: 60 }
+      PauseAnimation { duration: 500 }
+      NumberAnimation { duration: 60 } } }
+    Component.onCompleted: x = 200 }
+)" },
+        { "beside an endless colour", R"(
+  Rectangle { objectName: "moved"; width: 40; height: 40
+    SequentialAnimation on color { loops: Animation.Infinite; running: true
+      ColorAnimation { to: "red"; duration: 200 }
+      ColorAnimation { to: "blue"; duration: 200 } }
+    SequentialAnimation on x { running: true
+      NumberAnimation { to: 100; duration: 60 }
+      PauseAnimation { duration: 500 }
+      NumberAnimation { to: 200; duration: 60 } } }
+)" },
+    };
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        auto root = showWindow(engine, c.body);
+        ASSERT_TRUE(root) << c.name;
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        auto* moved = findItemNamed(window->contentItem(), QStringLiteral("moved"));
+        ASSERT_TRUE(moved);
+        EXPECT_TRUE(waitUntilSettled(window)) << c.name;
+        EXPECT_EQ(moved->x(), 200) << c.name << ": at rest before the animation arrived";
+    }
 }

@@ -77,7 +77,7 @@ protected:
         grantBoth();
         home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
         clock = std::make_shared<FixedClock>(sheetBerlin(16, 10));
-        MinuteClock::setDefaultClock(clock);
+        pinnedClock.emplace(clock);
         live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
         ServicesSingleton::install(live->services.get());
         navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
@@ -94,7 +94,7 @@ protected:
         ServicesSingleton::install(nullptr);
         navigation.reset();
         live.reset();
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     // Shows the sheet for `request` and waits for its model's load.
@@ -159,6 +159,7 @@ protected:
 
     CalendarSummary home;
     std::shared_ptr<FixedClock> clock;
+    std::optional<PinnedDefaultClock> pinnedClock;
     std::unique_ptr<LiveCalendarServices> live;
     std::unique_ptr<NavigationModel> navigation;
     std::unique_ptr<QQmlEngine> engine;

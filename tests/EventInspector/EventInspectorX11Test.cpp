@@ -68,7 +68,7 @@ protected:
         calendars.notice();
 
         clock = std::make_shared<FixedClock>(inspectorBerlin(16, 9));
-        MinuteClock::setDefaultClock(clock);
+        pinnedClock.emplace(clock);
         live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
         ServicesSingleton::install(live->services.get());
         navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
@@ -97,7 +97,7 @@ protected:
         Theme::instance()->setEngine(nullptr);
         navigation.reset();
         live.reset();
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     QQuickItem* top() const { return view->contentItem()->parentItem() ? view->contentItem()->parentItem() : view->contentItem(); }
@@ -163,6 +163,7 @@ protected:
 
     CalendarSummary home;
     std::shared_ptr<FixedClock> clock;
+    std::optional<PinnedDefaultClock> pinnedClock;
     std::unique_ptr<LiveCalendarServices> live;
     std::unique_ptr<NavigationModel> navigation;
     std::unique_ptr<QQuickView> view;

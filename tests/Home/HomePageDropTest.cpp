@@ -81,7 +81,7 @@ TEST(HomePageDrop, DroppingThePageWithReminderRowsWarnsOfNothing)
     Theme::instance()->setEngine(harness.theme.get());
     ServicesSingleton::install(harness.services.get());
     NavigationSingleton::install(&navigation);
-    MinuteClock::setDefaultClock(harness.clock);
+    const PinnedDefaultClock pinnedClock(harness.clock);
     {
         QmlMessages messages;
         QQmlEngine engine;
@@ -113,7 +113,6 @@ TEST(HomePageDrop, DroppingThePageWithReminderRowsWarnsOfNothing)
             EXPECT_EQ(QmlMessages::take(), QString()) << "after the drop, round " << round;
         }
     }
-    MinuteClock::setDefaultClock(nullptr);
     NavigationSingleton::install(nullptr);
     ServicesSingleton::install(nullptr);
     Theme::instance()->setEngine(nullptr);

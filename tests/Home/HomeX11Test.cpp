@@ -20,7 +20,7 @@
 #include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
-#include <QLineF>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -79,7 +79,7 @@ protected:
         ServicesSingleton::install(harness->services.get());
         navigation = std::make_unique<NavigationModel>([c = harness->clock] { return c->now(); });
         NavigationSingleton::install(navigation.get());
-        MinuteClock::setDefaultClock(harness->clock);
+        pinnedClock.emplace(harness->clock);
 
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
@@ -98,7 +98,7 @@ protected:
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         view.reset();
         deliverPostedWork();
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
         ServicesSingleton::install(nullptr);
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
@@ -131,18 +131,8 @@ protected:
     QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
     bool click(QQuickItem* item, const QStringList& how = { QStringLiteral("click"), QStringLiteral("1") })
     {
-        if (!item)
-            return false;
-        // Aimed again while the item still moves: a loaded machine can find
-        // the window at rest between two steps of a glide.
-        for (int aim = 0;; ++aim) {
-            const QPointF at = centreOf(item);
-            if (!pointerTo(at) || !settled())
-                return false;
-            if (QLineF(centreOf(item), at).length() < 0.5 || aim == 20)
-                break;
-        }
-        return xdotool(how) && settled();
+        // Aimed once the item has come to rest, clicked once its hover shows.
+        return item && settled() && pointerTo(centreOf(item)) && settled() && xdotool(how) && settled();
     }
     bool settled() const { return waitUntilSettled(view.get()); }
     [[nodiscard]] int loads() const { return int(harness->calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)"))); }
@@ -160,6 +150,7 @@ protected:
     QStringList datedIDs;
     std::unique_ptr<ServicesHarness> harness;
     std::unique_ptr<NavigationModel> navigation;
+    std::optional<PinnedDefaultClock> pinnedClock;
     std::unique_ptr<QQuickView> view;
 };
 
@@ -205,19 +196,36 @@ TEST_P(HomeX11OnDay, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(settled());
     const int loadsBefore = loads();
     const QString label = model->monthLabel();
+    // How faded the label is at each new text it shows: the old month fades
+    // out before the new one shows, the first swap too.
+    QQuickItem* monthLabel = named(QStringLiteral("monthLabel"));
+    ASSERT_TRUE(monthLabel);
+    QQmlComponent watchMaker(view->engine());
+    watchMaker.setData(R"(
+import QtQml
+QtObject {
+    property QtObject label
+    property var opacities: []
+    property Connections watch: Connections {
+        target: label
+        function onTextChanged() { opacities = opacities.concat([label.opacity]); }
+    }
+})",
+        QUrl());
+    const std::unique_ptr<QObject> watch(
+        watchMaker.createWithInitialProperties({ { QStringLiteral("label"), QVariant::fromValue(monthLabel) } }));
+    ASSERT_TRUE(watch) << watchMaker.errorString().toStdString();
     ASSERT_TRUE(pointerTo(centreOf(strip)));
     for (int i = 0; i < 40 && model->monthLabel() == label; ++i) {
         xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("7") });
-        settled();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(monthLabel->property("text").toString(), model->monthLabel()) << "the label at rest shows the month in view";
     }
     EXPECT_NE(model->monthLabel(), label);
-    // The label takes the new month half-way through its swap: what shows once
-    // it is done. A loaded machine can find the window still between two of
-    // the swap's frames, so the wait is on the text itself.
-    QQuickItem* monthLabel = named(QStringLiteral("monthLabel"));
-    ASSERT_TRUE(monthLabel);
-    EXPECT_TRUE(spinUntil([&] { return monthLabel->property("text").toString() == model->monthLabel(); }))
-        << monthLabel->property("text").toString().toStdString() << " / " << model->monthLabel().toStdString();
+    const QVariantList opacities = watch->property("opacities").toList();
+    ASSERT_FALSE(opacities.isEmpty());
+    for (const QVariant& opacity : opacities)
+        EXPECT_EQ(opacity.toDouble(), 0.0) << "a new month shows only once the old one has faded out";
     EXPECT_EQ(loads(), loadsBefore);
 
     // The "Events" chip leaves one card.

@@ -194,6 +194,8 @@ class CheckStyle(PlantedTree):
             ("src/Actions/Planted.cpp", "const qint64 ms = QDateTime::currentMSecsSinceEpoch();", "`QDateTime::currentMSecsSinceEpoch`"),
             ("src/Platform/Planted.cpp", "const auto at = std::chrono::system_clock::now();", "`system_clock::now`"),
             ("src/Platform/Audio/Planted.cpp", "const auto stamp = std::time(nullptr);", "`std::time(`"),
+            ("src/Platform/Input/Planted.cpp", "time_t now; time(&now);", "`time(&`"),
+            ("src/Platform/Files/Planted.cpp", "const time_t stamp = time(NULL);", "`time(NULL)`"),
             ("src/Platform/Network/Planted.cpp", "clock_gettime(CLOCK_REALTIME, &now);", "`CLOCK_REALTIME`"),
             ("src/FeatureUI/Notch/Planted.qml", "    property date day: new Date()", "`new Date()`"),
             ("src/FeatureUI/Home/Planted.qml", "    property real at: Date.now()", "`Date.now()`"),
@@ -218,6 +220,8 @@ class CheckStyle(PlantedTree):
             "const auto started = std::chrono::steady_clock::now();",
             "clock_gettime(CLOCK_MONOTONIC, &ts);",
             "const QDateTime at = CalendarLayout::time(y, dayStart);",
+            "const QTime time(9, 0);",
+            "const qint64 spent = timer.time(&started);",
             "const QString text = QStringLiteral(\"QDate::currentDate()\");",
         ]))
         self.append("src/FeatureUI/Notch/Planted.qml", "import QtQuick\nItem {\n    property date a: new Date(2026, 11, 30)\n    property date b: new Date(NaN)\n}")

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         // The panel's today is the harness's clock's, as the rows made here.
-        MinuteClock::setDefaultClock(h.clock);
+        pinnedClock.emplace(h.clock);
         NotchPanelX11Fixture::SetUp();
         coordinator->setPanelActions(NotchPanelActions::Functions {
             [this](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
@@ -55,7 +55,7 @@ protected:
             coordinator->setContentInputs(nullptr, nullptr);
             agenda.reset();
         }
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     [[nodiscard]] QDate today() const { return h.clock->now().toLocalTime().date(); }
@@ -83,6 +83,7 @@ protected:
 
     QStringList calls;
     std::unique_ptr<AgendaModel> agenda;
+    std::optional<PinnedDefaultClock> pinnedClock;
 };
 
 bool isCompleted(MockRemindersProvider& reminders, const ReminderID& id)

@@ -22,6 +22,11 @@ namespace {
 // Places on the tour's card this walk presses.
 const QPoint kLeading(76, 656); // "Skip intro" on the welcome step
 const QPoint kPrimary(940, 658); // "Allow Access", "Continue", "Open Vantle"
+// Another place on the same button. A step the tour moved on to by itself
+// takes no press until the pointer has moved (the footer's buttons of the
+// step before sat where this step's are): a user's next press comes from a
+// moved pointer, and so does this walk's.
+const QPoint kPrimaryMoved(928, 660);
 const QPoint kSkipForNow(780, 658); // beside "Open Notes Folder"
 const QPoint kRecordShortcut(840, 387);
 const QPoint kDarkCard(841, 288);
@@ -30,6 +35,7 @@ const QPoint kDarkCard(841, 288);
 // (with the output) when it never got there.
 ::testing::AssertionResult firstLaunch(test::AppProcess& app, QPoint& card)
 {
+    app.logWindowRests();
     app.start({});
     if (!test::tourReaches(app, QStringLiteral("welcome")))
         return ::testing::AssertionFailure() << app.output().toStdString();
@@ -40,36 +46,55 @@ const QPoint kDarkCard(841, 288);
             return window.width() > 1040 && window.height() > 700;
         },
         15000);
-    if (!app.waitForOutput(QStringLiteral("First frame")))
+    // Keys go to the active window: a slow start may not have it active yet
+    // when the first frame is out.
+    if (!app.waitForOutput(QStringLiteral("First frame"))
+        || !test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000)
+        || !test::tourRestsOn(app, QStringLiteral("welcome")))
         return ::testing::AssertionFailure() << app.output().toStdString();
-    test::spinFor(800);
     card = test::tourCardOrigin(window);
     return ::testing::AssertionSuccess();
+}
+
+// Clicks at a screen point and waits until the tour has reached `step` and
+// the window has come to rest on it.
+bool clickOnto(test::AppProcess& app, QPoint at, const QString& step)
+{
+    const int before = test::tourStepsReached(app, step);
+    return test::clickOnScreen(at) && test::tourRestsOn(app, step, before + 1);
+}
+
+// Types `text` and waits until the window has taken each of its keys (a
+// capital comes with a Shift of its own) and come to rest.
+bool typeAndRest(test::AppProcess& app, const QString& text)
+{
+    const qsizetype from = test::outputEnd(app);
+    int releases = int(text.size());
+    for (const QChar c : text)
+        releases += c.isUpper() ? 1 : 0;
+    return test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text })
+        && test::takesInputAndRests(app, from, releases);
 }
 
 // Past "Skip intro", "Allow Access" on the calendars and the reminders
 // steps, and past the notes library step, to the shortcut step.
 ::testing::AssertionResult throughTheAccessSteps(test::AppProcess& app, QPoint card)
 {
-    if (!test::clickOnScreen(card + kLeading) || !test::tourReaches(app, QStringLiteral("calendars")))
+    if (!clickOnto(app, card + kLeading, QStringLiteral("calendars")))
         return ::testing::AssertionFailure() << app.output().toStdString();
-    test::spinFor(900);
-    if (!test::clickOnScreen(card + kPrimary) || !test::tourReaches(app, QStringLiteral("reminders")))
+    if (!clickOnto(app, card + kPrimary, QStringLiteral("reminders")))
         return ::testing::AssertionFailure() << "the tour did not move on\n" << app.output().toStdString();
-    // A step the tour moved on to by itself waits a moment before the
-    // pointer, still where it pressed, presses again.
-    test::spinFor(1500);
-    if (!test::clickOnScreen(card + kPrimary) || !test::tourReaches(app, QStringLiteral("fullDiskAccess")))
+    if (!clickOnto(app, card + kPrimaryMoved, QStringLiteral("fullDiskAccess")))
         return ::testing::AssertionFailure() << app.output().toStdString();
-    test::spinFor(1500);
     // Past it with "Skip for now", or "Continue" where the library opens
-    // (the footer then holds no skip).
-    test::clickOnScreen(card + kSkipForNow);
-    if (!test::spinUntil([&] { return test::tourStepsReached(app, QStringLiteral("hotkeys")) >= 1; }, 1500))
-        test::clickOnScreen(card + kPrimary);
-    if (!test::tourReaches(app, QStringLiteral("hotkeys")))
+    // (the footer then holds no skip): a skip taken moves the tour on
+    // before the window comes to rest.
+    if (!test::clickAndRest(app, card + kSkipForNow))
         return ::testing::AssertionFailure() << app.output().toStdString();
-    test::spinFor(900);
+    if (test::tourStepsReached(app, QStringLiteral("hotkeys")) == 0 && !test::clickOnScreen(card + kPrimary))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    if (!test::tourRestsOn(app, QStringLiteral("hotkeys")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -91,28 +116,24 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     ASSERT_TRUE(throughTheAccessSteps(app, card));
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
 
-    ASSERT_TRUE(test::clickOnScreen(card + kRecordShortcut));
-    test::spinFor(400);
+    ASSERT_TRUE(test::clickAndRest(app, card + kRecordShortcut)) << app.output().toStdString();
+    // The recorder takes the keys before the window does: Left has been
+    // handled once the combination after it is stored.
+    const qsizetype recording = test::outputEnd(app);
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
-    test::spinFor(600);
-    EXPECT_EQ(test::tourStepsReached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n"
-                                                                                << app.output().toStdString();
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+alt+k")));
     ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 20000))
         << app.output().toStdString();
+    EXPECT_EQ(test::tourStepsReached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n"
+                                                                                << app.output().toStdString();
+    ASSERT_TRUE(test::restsAfter(app, recording)) << app.output().toStdString();
     EXPECT_NE(
         QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')), -1);
-    test::spinFor(400);
-    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
-    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("appearance"))) << app.output().toStdString();
-    test::spinFor(900);
+    ASSERT_TRUE(clickOnto(app, card + kPrimary, QStringLiteral("appearance"))) << app.output().toStdString();
 
-    ASSERT_TRUE(test::clickOnScreen(card + kDarkCard));
+    ASSERT_TRUE(test::clickAndRest(app, card + kDarkCard)) << app.output().toStdString();
     EXPECT_TRUE(test::spinUntil([&] { return preferences().stringValue(QStringLiteral("appearance.mode")).value == "dark"; }, 20000));
-    test::spinFor(600);
-    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
-    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("finish"))) << app.output().toStdString();
-    test::spinFor(1200);
+    ASSERT_TRUE(clickOnto(app, card + kPrimary, QStringLiteral("finish"))) << app.output().toStdString();
     ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
     EXPECT_EQ(preferences().boolValue(QStringLiteral("onboarding.completed")).value, std::optional<bool>(true));
@@ -167,9 +188,10 @@ void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const Q
     ASSERT_FALSE(titles.key(QStringLiteral("Reminders")).isEmpty());
 
     // New Event (Ctrl+N): its title takes the typing, Ctrl+Return saves.
+    qsizetype from = test::outputEnd(app);
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+n")));
-    test::spinFor(2000);
-    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Dentist") }));
+    ASSERT_TRUE(test::focusRestsIn(app, QStringLiteral("titleField"), from)) << app.output().toStdString();
+    ASSERT_TRUE(typeAndRest(app, QStringLiteral("Dentist"))) << app.output().toStdString();
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+Return")));
     QStringList saved;
     ASSERT_TRUE(test::spinUntil(
@@ -188,13 +210,14 @@ void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const Q
 
     // The palette's New Note: its title takes the typing, Ctrl+S writes it
     // into the notes library.
-    test::spinFor(1200);
+    ASSERT_TRUE(test::focusRestsOutside(app, QStringLiteral("titleField"))) << "the sheet closes\n" << app.output().toStdString();
+    from = test::outputEnd(app);
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+k")));
-    test::spinFor(1200);
-    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("New Note") }));
-    test::spinFor(800);
+    ASSERT_TRUE(test::focusRestsIn(app, QStringLiteral("paletteField"), from)) << app.output().toStdString();
+    ASSERT_TRUE(typeAndRest(app, QStringLiteral("New Note"))) << app.output().toStdString();
+    from = test::outputEnd(app);
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
-    test::spinFor(2500);
+    ASSERT_TRUE(test::focusRestsIn(app, QStringLiteral("paragraphList"), from)) << app.output().toStdString();
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Groceries") }));
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+s")));
     const QString library = root.filePath(QStringLiteral("XDG_DATA_HOME/Vantle/Notes/NoteStore.sqlite"));
@@ -235,14 +258,10 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInTheTour)
     ASSERT_TRUE(firstLaunch(app, card));
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
     ASSERT_TRUE(throughTheAccessSteps(app, card));
-    for (const char* step : { "appearance", "finish" }) {
-        ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
-        ASSERT_TRUE(test::tourReaches(app, QString::fromLatin1(step))) << app.output().toStdString();
-        test::spinFor(1200);
-    }
+    for (const char* step : { "appearance", "finish" })
+        ASSERT_TRUE(clickOnto(app, card + kPrimary, QString::fromLatin1(step))) << app.output().toStdString();
     ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
-    test::spinFor(1200);
+    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("Onboarding ended\n"))) << app.output().toStdString();
     expectTheFirstDay(app, root, bus.address());
 }
 
@@ -255,8 +274,9 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
     QTemporaryDir root;
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
+    app.logWindowRests();
     app.start({});
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
+    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("First frame\n"), 0, 60000)) << app.output().toStdString();
     QRect window;
     ASSERT_TRUE(test::spinUntil(
         [&] {
@@ -264,19 +284,17 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
             return window.width() >= 1440 && window.height() >= 900;
         },
         15000));
-    test::spinFor(1500);
-    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+comma")));
-    test::spinFor(1500);
-    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(87, 503))); // Permissions
-    test::spinFor(1500);
+    ASSERT_TRUE(test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000));
+    ASSERT_TRUE(test::keysAndRest(app, QStringLiteral("ctrl+comma"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickAndRest(app, window.topLeft() + QPoint(87, 503))) << app.output().toStdString(); // Permissions
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
-    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(1188, 206))); // Calendars' Grant
-    test::spinFor(1200);
+    ASSERT_TRUE(test::clickAndRest(app, window.topLeft() + QPoint(1188, 206))) << app.output().toStdString(); // Calendars' Grant
+    const qsizetype beforeReminders = test::outputEnd(app);
     ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(1188, 253))); // Reminders' Grant
     const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
     ASSERT_TRUE(
         test::spinUntil([&] { return preferences().stringValue(QStringLiteral("privacy.access.reminders")).value == "granted"; }, 5000));
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
-    test::spinFor(800);
+    ASSERT_TRUE(test::takesInputAndRests(app, beforeReminders)) << app.output().toStdString();
     expectTheFirstDay(app, root, bus.address());
 }

@@ -54,12 +54,13 @@ struct SheetWindow {
     std::unique_ptr<OnboardingPresenter> onboarding;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
+    std::optional<PinnedDefaultClock> pinnedClock;
 
     // The sheet's today and its strip's days are `clock`'s.
     void start(AppServices& services, ThemeEngine* theme, std::shared_ptr<Clock> clock)
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        MinuteClock::setDefaultClock(std::move(clock));
+        pinnedClock.emplace(std::move(clock));
         Theme::instance()->setEngine(theme);
         ServicesSingleton::install(&services);
         NavigationSingleton::install(&navigation);
@@ -90,7 +91,7 @@ struct SheetWindow {
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     QQuickItem* item(const QString& name) const { return findItemNamed(window->contentItem(), name); }

@@ -149,7 +149,7 @@ public slots:
     void applicationAvailable()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        MinuteClock::setDefaultClock(std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(10, 0), kBerlin).toUTC()));
+        m_pinnedClock.emplace(std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(10, 0), kBerlin).toUTC()));
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
@@ -161,6 +161,7 @@ public slots:
 
 private:
     CalendarFixture m_fixture;
+    std::optional<PinnedDefaultClock> m_pinnedClock;
 };
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 const SceneHookRegistration editorKitScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("editor-")))
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     if (scene == QLatin1String("editor-time-picker-24h"))
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     else if (scene == QLatin1String("editor-date-picker"))

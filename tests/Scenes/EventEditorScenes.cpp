@@ -110,7 +110,7 @@ SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene
 const SceneHookRegistration eventEditorScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("event-")))
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     if (scene.startsWith(QLatin1String("event-editor-")) && scene != QLatin1String("event-editor-card") && NavigationSingleton::instance())
         NavigationSingleton::instance()->model()->setSheet(eventEditorSceneRequest(fixture, scene));
 });

@@ -213,7 +213,7 @@ const QStringList& homePageScenes()
 
 const SceneHookRegistration homeScenes([](SceneFixture& fixture, const QString& scene) {
     if (scene == QLatin1String("main-window-home")) {
-        MinuteClock::setDefaultClock(fixture.clock());
+        fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
         if (NavigationModel* navigation = NavigationSingleton::instance()->model()) {
             navigation->setFocusedDate(fixture.clock()->now());
             navigation->setSection(SidebarSection::home);
@@ -223,7 +223,7 @@ const SceneHookRegistration homeScenes([](SceneFixture& fixture, const QString& 
     if (!scene.startsWith(QLatin1String("home-")))
         return;
     if (homePageScenes().contains(scene)) {
-        MinuteClock::setDefaultClock(fixture.clock());
+        fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
         auto page = std::make_shared<HomePageScene>(fixture, scene);
         qmlRegisterSingletonInstance("Vantle.Scenes.HomePage", 1, 0, "HomePageScene", page.get());
         fixture.keep(page);

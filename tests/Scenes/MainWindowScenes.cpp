@@ -28,7 +28,7 @@ const SceneHookRegistration mainWindowScenes([](SceneFixture& fixture, const QSt
     // The calendar page reads "now" from the views' clock and opens on the
     // focused date: both at the fixture's instant, so the scene shows the
     // sample week and its today mark on every day it is rendered.
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     navigation->setFocusedDate(fixture.clock()->now());
     if (scene == QLatin1String("main-window") || scene == QLatin1String("main-window-timer-pill")) {
         navigation->setSection(SidebarSection::calendar);

@@ -176,7 +176,7 @@ private:
 const SceneHookRegistration notchTabsRegistration([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("notch-")) || scene == QLatin1String("notch-collapsed") || scene == QLatin1String("notch-expanded"))
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     CountdownTicker::setDefaultClock(fixture.clock());
     auto scenes = std::make_shared<NotchTabScenes>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.NotchTabs", 1, 0, "NotchTabScenes", scenes.get());

@@ -87,8 +87,7 @@ const SceneHookRegistration permissionsScenes([](SceneFixture& fixture, const QS
     const bool showsDiagram
         = scene.startsWith(QLatin1String("dataflow-")) || permissionsPage || scene == QLatin1String("main-window-settings-permissions");
     if (showsDiagram) {
-        MinuteClock::setDefaultClock(fixture.clock());
-        fixture.keep(std::shared_ptr<void>(nullptr, [](void*) { MinuteClock::setDefaultClock(nullptr); }));
+        fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     }
     if (scene == QLatin1String("dataflow-still"))
         fixture.theme().applyAccessibilityOverridesForTesting({ true, false, false });

@@ -64,7 +64,7 @@ const SceneHookRegistration reminderEditorScenes([](SceneFixture& fixture, const
     const bool mainWindow = scene == QLatin1String("main-window-reminder-editor");
     if (!scene.startsWith(QLatin1String("reminder-editor-")) && !mainWindow)
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     if (!NavigationSingleton::instance())
         return;
     NavigationModel* navigation = NavigationSingleton::instance()->model();

@@ -70,7 +70,7 @@ private:
 const SceneHookRegistration remindersCalendarMoveScenes([](SceneFixture& fixture, const QString& scene) {
     if (scene != QLatin1String("reminders-calendar-grid-move") && scene != QLatin1String("reminders-calendar-drag-lane"))
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     auto holder = std::make_shared<RemindersCalendarMoveScene>(fixture.clock()->now());
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersCalendarMove", 1, 0, "MoveScene", holder.get());
     fixture.keep(holder);

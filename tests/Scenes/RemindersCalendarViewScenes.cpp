@@ -110,7 +110,7 @@ const SceneHookRegistration remindersCalendarViewScenes([](SceneFixture& fixture
     const bool grid = grids.contains(scene);
     if (!views.contains(scene) && !grid)
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     const bool week = grid || scene.startsWith(QLatin1String("reminders-calendar-week"));
     auto holder = std::make_shared<RemindersCalendarViewScene>(fixture.clock()->now(),
         week ? QStringLiteral("week") : QStringLiteral("month"), scene != QLatin1String("reminders-calendar-week-list"), grid);
@@ -128,7 +128,7 @@ const SceneHookRegistration mainWindowCalendarScene([](SceneFixture& fixture, co
     NavigationModel* navigation = NavigationSingleton::instance()->model();
     if (!navigation)
         return;
-    MinuteClock::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
     UserDefaults::standard().setString(PreferenceKey::remindersViewMode.name, QStringLiteral("calendar"));
     UserDefaults::standard().setString(PreferenceKey::remindersCalendarRange.name, week ? QStringLiteral("week") : QStringLiteral("month"));
     UserDefaults::standard().setBool(PreferenceKey::remindersCalendarTimeSlots.name, true);

@@ -139,7 +139,7 @@ public:
         }
         if (calendarScene) {
             // Today's tile and the month shown follow the fixture's instant on every day the scene is rendered.
-            MinuteClock::setDefaultClock(fixture.clock());
+            fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
             // The page keeps its range in the application's preferences, which the
             // main window's calendar scenes of the same run set: this one shows a month.
             UserDefaults::standard().remove(PreferenceKey::remindersCalendarRange.name);

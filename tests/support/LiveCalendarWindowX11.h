@@ -23,7 +23,6 @@ protected:
     void openOnCalendar(const QDateTime& now)
     {
         const auto pinned = std::make_shared<FixedClock>(now);
-        MinuteClock::setDefaultClock(pinned);
         live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), pinned);
         ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, pinned));
         navigation.setSection(SidebarSection::calendar);
@@ -34,7 +33,6 @@ protected:
         closeWindow();
         uninstall();
         live.reset();
-        MinuteClock::setDefaultClock(nullptr);
         // A store read still on its way ends while the providers exist.
         finishStoreReads();
     }

@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         clock = std::move(now);
-        MinuteClock::setDefaultClock(clock);
+        pinnedClock.emplace(clock);
         Theme::instance()->setEngine(&theme);
         ServicesSingleton::install(&services);
         NavigationSingleton::install(&navigation);
@@ -134,7 +134,7 @@ protected:
         ServicesSingleton::install(nullptr);
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
-        MinuteClock::setDefaultClock(nullptr);
+        pinnedClock.reset();
     }
 
     // The first shown item that `matches` (popups included: the window's
@@ -206,6 +206,7 @@ protected:
 
     // The "now" of the navigation (today's page, the calendar's first day).
     std::shared_ptr<Clock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 9));
+    std::optional<PinnedDefaultClock> pinnedClock;
     NavigationModel navigation { [this] { return clock->now(); } };
     MainWindowOpener opener;
     std::unique_ptr<AppCommands> commands;

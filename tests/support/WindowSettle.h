@@ -1,10 +1,12 @@
 #pragma once
 
+#include "App/AnimationRest.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
 #include <QDataStream>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMetaProperty>
@@ -96,10 +98,12 @@ inline QByteArray screenState(const QQuickWindow* window)
 
 // Waits until the window shows what its items hold and nothing on it moves:
 // shown and exposed (and active unless told otherwise); a frame drawn since
-// the call; over one further frame no visible item changed its place, size,
-// opacity, rotation, scale or text (animations and transitions done), and
-// the window kept its frame, mask and the shapes the X server holds for it
-// (the input shape applied). Input sent before the call (xdotool waits for
+// the call; no animation runs (but endless ones: see animationsAtRest in
+// App/AnimationRest.h; or the frames have held still for
+// kStillBesideAnimationsMs) and
+// over one further frame no visible item changed its place, size, opacity,
+// rotation, scale or text, and the window kept its frame, mask and the shapes
+// the X server holds for it (the input shape applied). Input sent before the call (xdotool waits for
 // the server) is delivered by then: the server answers after its events.
 // Returns false when it did not settle within the time.
 inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
@@ -117,6 +121,7 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
         return spinUntil([&] { return *frames > seen; }, int(qMax<qint64>(1, deadline.remainingTime())));
     };
     bool settled = false;
+    QElapsedTimer still;
     while (!settled && !deadline.hasExpired()) {
         if (!spinUntil([&] { return window->isVisible() && window->isExposed() && (!options.active || window->isActive()); },
                 int(qMax<qint64>(1, deadline.remainingTime())))
@@ -125,7 +130,13 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
         const QByteArray before = detail::screenState(window);
         if (!nextFrame())
             break;
-        settled = detail::screenState(window) == before;
+        if (detail::screenState(window) != before) {
+            still.invalidate();
+            continue;
+        }
+        if (!still.isValid())
+            still.start();
+        settled = animationsAtRest() || still.elapsed() >= kStillBesideAnimationsMs;
     }
     QObject::disconnect(counting);
     return settled;

@@ -29,7 +29,7 @@ public:
     ~MinuteClock() override;
 
     // The clock of the clocks QML creates (the system clock unless a test or
-    // scene pins one).
+    // scene pins one: see PinnedDefaultClock).
     static void setDefaultClock(std::shared_ptr<Clock> clock);
     // The views' "now": the system clock unless a scene or test pinned another.
     [[nodiscard]] static std::shared_ptr<Clock> defaultClock();
@@ -53,6 +53,26 @@ private:
     std::shared_ptr<Clock> m_clock;
     QDateTime m_now;
     QTimer m_timer;
+};
+
+// Pins the clock of the clocks QML creates for as long as it lives, then
+// gives back the one it found. The default clock is process-wide: a fixture
+// or scene that set it by hand and left it set would hand its "now" to every
+// view made after it.
+class PinnedDefaultClock
+{
+public:
+    explicit PinnedDefaultClock(std::shared_ptr<Clock> clock)
+        : m_previous(MinuteClock::defaultClock())
+    {
+        MinuteClock::setDefaultClock(std::move(clock));
+    }
+    ~PinnedDefaultClock() { MinuteClock::setDefaultClock(std::move(m_previous)); }
+    PinnedDefaultClock(const PinnedDefaultClock&) = delete;
+    PinnedDefaultClock& operator=(const PinnedDefaultClock&) = delete;
+
+private:
+    std::shared_ptr<Clock> m_previous;
 };
 
 } // namespace vantle

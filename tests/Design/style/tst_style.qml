@@ -113,6 +113,26 @@ Item {
             return null;
         }
 
+        // The frames the window draws over one blink of the caret: none once
+        // nothing on it moves. Read from the window, whatever draws the caret.
+        function framesOverABlink(field) {
+            const window = field.Window.window;
+            let frames = 0;
+            const count = () => ++frames;
+            window.frameSwapped.connect(count);
+            wait(Math.max(200, Qt.styleHints.cursorFlashTime)); // qmllint disable type
+            window.frameSwapped.disconnect(count);
+            return frames;
+        }
+        // Whether, within a few blinks, one passes without a frame.
+        function comesToRest(field) {
+            for (let blink = 0; blink < 6; ++blink) {
+                if (framesOverABlink(field) === 0)
+                    return true;
+            }
+            return false;
+        }
+
         // A focused field's caret blinks while it is used and rests, shown
         // and still, once it is left alone; typing or a move wakes it.
         function test_caretRestsWhenLeftAlone_data() {
@@ -120,6 +140,8 @@ Item {
             return [{ tag: "field", field: lightField, ownBlink: false }, { tag: "area", field: area, ownBlink: true }];
         }
         function test_caretRestsWhenLeftAlone(data) {
+            if (Qt.styleHints.cursorFlashTime <= 1) // qmllint disable type
+                skip("the desktop asks for a caret that does not blink");
             const field = data.field;
             field.text = "";
             field.forceActiveFocus();
@@ -127,23 +149,23 @@ Item {
             verify(caret);
             caret.restAfter = 60000;
             keyClick(Qt.Key_A);
-            verify(!caret.resting);
-            if (Qt.styleHints.cursorFlashTime > 1)
-                tryVerify(() => !caret.visible, 5000, "the caret blinks while the field is used");
+            tryVerify(() => !caret.visible, 5000, "the caret blinks while the field is used");
+            verify(framesOverABlink(field) > 0, "each blink is drawn");
             caret.restAfter = 100;
             keyClick(Qt.Key_B);
-            tryVerify(() => caret.resting, 5000, "the caret rests once left alone");
+            verify(comesToRest(field), "the caret rests once left alone: a blink passes without a frame");
             verify(caret.visible);
             compare(caret.height > 0, true);
             if (data.ownBlink)
                 verify(!field.cursorVisible, "the field's own blink stops too");
+            caret.restAfter = 60000;
             keyClick(Qt.Key_Left);
-            verify(!caret.resting);
-            verify(caret.visible);
+            tryVerify(() => !caret.visible, 5000, "a move wakes it");
             // Unfocused, it neither shows nor blinks.
             box.forceActiveFocus();
             verify(!caret.visible);
-            verify(caret.resting);
+            verify(comesToRest(field), "nothing blinks in an unfocused field");
+            verify(!caret.visible);
             caret.restAfter = 10000;
         }
     }
