@@ -273,8 +273,9 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
     }
     // One pass over the components: a series may carry thousands of
     // overrides, so only where each one lands is read here; its record waits
-    // for a window that reaches it. A later override for the same recurrence
-    // id replaces an earlier one.
+    // for a window that reaches it. Of two overrides for the same recurrence
+    // id the later version counts (higher SEQUENCE, then later DTSTAMP), the
+    // last in the file of equal ones.
     QMap<qint64, icalcomponent*> moved;
     const PropertyTime seriesStartTime = main ? result->start : PropertyTime {};
     const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
@@ -283,8 +284,13 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
         if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
             continue;
         const QDateTime id = recurrenceId(c, ctx, seriesStartTime);
-        if (id.isValid())
+        if (!id.isValid())
+            continue;
+        auto held = moved.find(id.toSecsSinceEpoch());
+        if (held == moved.end())
             moved.insert(id.toSecsSinceEpoch(), c);
+        else if (!supersedes(*held, c))
+            *held = c;
     }
     result->movedIds.reserve(moved.size());
     result->moved.reserve(moved.size());

@@ -359,10 +359,13 @@ icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZon
 {
     const TimeContext ctx = context(local);
     const PropertyTime start = seriesStart();
+    icalcomponent* found = nullptr;
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx, start) == occurrence)
-            return o;
+        if (recurrenceId(o, ctx, start) == occurrence && (!found || !supersedes(found, o)))
+            found = o;
     }
+    if (found)
+        return found;
     icalcomponent* main = master();
     if (!main)
         return nullptr;

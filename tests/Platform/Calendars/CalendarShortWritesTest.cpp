@@ -77,12 +77,12 @@ TEST(CalendarShortWrites, EveryFailedWriteNamesItsCause)
                 return std::string("skip: no limit");
             return saveFile(path, QByteArray(size, 'x')).toStdString();
         });
-        if (size <= 4096)
+        if (size <= 4096) {
             EXPECT_EQ(said, "");
-        else
+        } else {
             EXPECT_EQ(said, std::strerror(EFBIG));
-        if (size > 4096)
             EXPECT_EQ(leftovers(xdg.root()), QStringList()) << "a cut-short save left its temporary file";
+        }
     }
 }
 
