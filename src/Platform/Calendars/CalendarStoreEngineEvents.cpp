@@ -119,6 +119,9 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
                 if (entry.series)
                     window.occurrences = item->occurrences(*entry.series, from, to, m_local, &limitHit);
                 if (limitHit) {
+                    // Listed with the calendar's unread files, so the cut is seen.
+                    if (entry.problem.isEmpty())
+                        entry.problem = QStringLiteral("its repetition could not be worked out in full, so some occurrences are not shown");
                     const QString stamp = path + QStringLiteral("#limit");
                     if (!m_reported.contains(stamp)) {
                         m_reported.insert(stamp);
