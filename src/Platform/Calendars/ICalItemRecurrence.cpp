@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QUuid>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <mutex>
@@ -192,6 +193,21 @@ private:
     QList<int> m_yearDays;
 };
 
+bool timeGiven(const icalrecurrencetype& rule, const icaltimetype& time)
+{
+    const auto given = [](const short* parts, int size, int value) {
+        if (parts[0] == ICAL_RECURRENCE_ARRAY_MAX)
+            return true;
+        for (int i = 0; i < size && parts[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (parts[i] == value)
+                return true;
+        }
+        return false;
+    };
+    return given(rule.by_hour, ICAL_BY_HOUR_SIZE, time.hour) && given(rule.by_minute, ICAL_BY_MINUTE_SIZE, time.minute)
+        && given(rule.by_second, ICAL_BY_SECOND_SIZE, time.second);
+}
+
 // How far ahead a rule's next day is looked for: every pattern of weekdays
 // and dates repeats within 28 years, apart from the century's leap rule.
 constexpr int kRuleDaysHorizon = 28 * 366 + 7;
@@ -211,9 +227,20 @@ bool setPositionsCanMatch(const icalrecurrencetype& rule)
     qint64 days = 0;
     switch (rule.freq) {
     case ICAL_MONTHLY_RECURRENCE: {
-        const int weekdays = count(rule.by_day, ICAL_BY_DAY_SIZE);
+        // Each weekday comes four or five times a month, at most three of
+        // them five times; a weekday with a position picks one day.
+        int weekdays = 0;
+        int positioned = 0;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+                ++positioned;
+            else
+                weekdays |= 1 << int(icalrecurrencetype_day_day_of_week(rule.by_day[i]));
+        }
+        const int distinct = qPopulationCount(quint32(weekdays));
         const int monthDays = count(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-        days = monthDays ? monthDays : weekdays ? qMin(31, 5 * weekdays) : 31;
+        const qint64 byDay = distinct || positioned ? qMin(31, 4 * distinct + qMin(distinct, 3) + positioned) : 31;
+        days = monthDays ? qMin<qint64>(monthDays, byDay) : byDay;
         break;
     }
     case ICAL_YEARLY_RECURRENCE:
@@ -234,6 +261,36 @@ bool setPositionsCanMatch(const icalrecurrencetype& rule)
 void addSeconds(icaltimetype& time, qint64 seconds)
 {
     icaltime_adjust(&time, static_cast<int>(seconds / 86400), 0, 0, static_cast<int>(seconds % 86400));
+}
+
+// Moves `next` (a point of the rule's grid) on to the first point the rule
+// gives: true there, false when no day comes before the window's end, none
+// when none comes for decades or its hour, minute and second parts leave out
+// every point of a day.
+std::optional<bool> stepToGivenTime(
+    icaltimetype& next, const icalrecurrencetype& rule, const RuleDays& days, qint64 period, const std::optional<QDate>& windowEnd)
+{
+    qint64 misses = 0;
+    for (;;) {
+        const QDate day = toDate(next);
+        if (!days.gives(day)) {
+            const QDate horizon = day.addDays(kRuleDaysHorizon);
+            const std::optional<QDate> on = days.firstFrom(day.addDays(1), windowEnd ? qMin(*windowEnd, horizon) : horizon);
+            if (!on) {
+                if (windowEnd && *windowEnd < horizon && days.firstFrom(*windowEnd, horizon))
+                    return false;
+                return std::nullopt;
+            }
+            const qint64 gap = qint64(day.daysTo(*on)) * 86400 - (next.hour * 3600 + next.minute * 60 + next.second);
+            addSeconds(next, (gap + period - 1) / period * period);
+            continue;
+        }
+        if (timeGiven(rule, next))
+            return true;
+        if (++misses > 2 * 86400)
+            return std::nullopt;
+        addSeconds(next, period);
+    }
 }
 
 // Walks the instants one RRULE gives, in order, until `visit` returns false.
@@ -279,8 +336,13 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             setStart = true;
         }
     }
-    icalrecur_iterator* it = plain ? nullptr : icalrecur_iterator_new(rule, first);
-    if (!plain && !it)
+    const std::optional<RuleDays> ruleDays = plain ? std::nullopt : RuleDays::of(rule);
+    // A finer rule whose days are known here is stepped by hand as well, over
+    // the days it gives only: libical would step through every second of the
+    // days between.
+    const bool handStepped = subDaily && ruleDays.has_value();
+    icalrecur_iterator* it = plain || handStepped ? nullptr : icalrecur_iterator_new(rule, first);
+    if (!plain && !handStepped && !it)
         return true;
     if (setStart) {
         const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
@@ -291,7 +353,6 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
     }
     bool complete = true;
     icaltimetype next = first;
-    const std::optional<RuleDays> ruleDays = plain ? std::nullopt : RuleDays::of(rule);
     // The wall day the walk has reached, and the next day the rule can give.
     QDate reached = toDate(first);
     if (setStart && jumpTo)
@@ -303,7 +364,7 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             complete = false;
             break;
         }
-        if (ruleDays && (!nextDay || *nextDay < reached)) {
+        if (ruleDays && !handStepped && (!nextDay || *nextDay < reached)) {
             const QDate horizon = reached.addDays(kRuleDaysHorizon);
             nextDay = ruleDays->firstFrom(reached, windowEnd ? qMin(*windowEnd, horizon) : horizon);
             if (!nextDay) {
@@ -317,6 +378,16 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             // Stepping by hand: libical takes microseconds per instance here.
             if (rule.count > 0 && n >= rule.count)
                 break;
+            t = next;
+            addSeconds(next, period);
+        } else if (handStepped) {
+            if (rule.count > 0 && n >= rule.count)
+                break;
+            const std::optional<bool> found = stepToGivenTime(next, rule, *ruleDays, period, windowEnd);
+            if (!found || !*found) {
+                complete = found.has_value();
+                break;
+            }
             t = next;
             addSeconds(next, period);
         } else {

@@ -35,6 +35,7 @@ TEST_F(CalendarRuleBounds, ARuleThatNeverMatchesIsReadAtOnce)
     const Row rows[] = {
         { "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", true },
         { "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-31,31", true },
+        { "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR,WE,TH,FR;BYSETPOS=-30,31", true },
         { "FREQ=HOURLY;BYMONTH=4;BYMONTHDAY=31", true },
         { "FREQ=MINUTELY;BYMONTH=6;BYMONTHDAY=31", true },
         { "FREQ=SECONDLY;BYMONTH=11;BYMONTHDAY=-31", true },
