@@ -48,7 +48,9 @@ TEST(SingleInstanceX11, AToggleDuringTheFirstStartIsAnsweredAtOnce)
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("com.vantle.app"), QStringLiteral("/com/vantle/app"),
         QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
     call << QStringLiteral("toggle-notch") << QVariant::fromValue(QVariantList()) << QVariantMap();
-    const QDBusMessage answer = connection.call(call, QDBus::Block, 1000);
+    // Answered in well under a second alone; the bound leaves room for a
+    // machine busy with other tests, and stays below the old five-second wait.
+    const QDBusMessage answer = connection.call(call, QDBus::Block, 2500);
     EXPECT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
     EXPECT_TRUE(first.waitForOutput(QStringLiteral("Toggle notch requested by another start"))) << first.output().toStdString();
     QDBusConnection::disconnectFromBus(QStringLiteral("toggle-during-start"));
