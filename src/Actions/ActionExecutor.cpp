@@ -71,6 +71,20 @@ template<class Draft> Draft laidOver(const std::optional<Draft>& base, const Dra
     return std::move(merge.merged);
 }
 
+// Writes an edit laid over the caller's read, and with a base hands the store
+// the same merge to make again over the item as it holds it when it writes:
+// a save of another program between the two reads is kept too.
+template<class Draft, class Write, class WriteOver>
+auto writtenOver(
+    const std::optional<Draft>& base, const Draft& mine, const Draft& stored, const QString& itemWord, Write write, WriteOver writeOver)
+{
+    Draft written = laidOver(base, mine, stored, itemWord);
+    if (!base)
+        return write(std::move(written));
+    DraftRebase<Draft> rebase = [base = *base, mine, itemWord](const Draft& now) { return laidOver<Draft>(base, mine, now, itemWord); };
+    return writeOver(std::move(written), std::move(rebase));
+}
+
 QString trimmedListName(const QString& name)
 {
     QString trimmed = TextRules::trimmed(name);
@@ -177,8 +191,13 @@ QCoro::Task<ActionOutcome> ActionExecutor::performEvent(Action action, Tail tail
         const std::optional<CalendarEvent> before = co_await m_calendarReading->event(update->id);
         if (!before)
             throw ActionError::notFound();
-        const EventDraft written = laidOver(update->base, update->draft, EventDraft::from(*before), QString::fromUtf8("event"));
-        const CalendarEvent after = co_await m_calendarWriting->updateEvent(update->id, written, update->span);
+        QCoro::Task<CalendarEvent> writing = writtenOver(
+            update->base, update->draft, EventDraft::from(*before), QString::fromUtf8("event"),
+            [&](EventDraft written) { return m_calendarWriting->updateEvent(update->id, std::move(written), update->span); },
+            [&](EventDraft written, DraftRebase<EventDraft> rebase) {
+                return m_calendarWriting->updateEventOver(update->id, std::move(written), std::move(rebase), update->span);
+            });
+        const CalendarEvent after = co_await std::move(writing);
         rec.item = ActionItemRefs::event(after.id);
         rec.summary = describeEventChange(*before, after);
         // Undo takes the change back over the occurrences it reached: the
@@ -245,8 +264,13 @@ QCoro::Task<ActionOutcome> ActionExecutor::performReminder(Action action, Tail t
         const std::optional<Reminder> before = co_await m_remindersReading->reminder(update->id);
         if (!before)
             throw ActionError::notFound();
-        const ReminderDraft written = laidOver(update->base, update->draft, ReminderDraft::from(*before), QString::fromUtf8("reminder"));
-        const Reminder after = co_await m_remindersWriting->updateReminder(update->id, written);
+        QCoro::Task<Reminder> writing = writtenOver(
+            update->base, update->draft, ReminderDraft::from(*before), QString::fromUtf8("reminder"),
+            [&](ReminderDraft written) { return m_remindersWriting->updateReminder(update->id, std::move(written)); },
+            [&](ReminderDraft written, DraftRebase<ReminderDraft> rebase) {
+                return m_remindersWriting->updateReminderOver(update->id, std::move(written), std::move(rebase));
+            });
+        const Reminder after = co_await std::move(writing);
         rec.item = ActionItemRefs::reminder(after.id);
         rec.summary = quoted(QString::fromUtf8("Edited reminder "), after.title);
         rec.beforeJSON = recordedJson(*before, rec.item, rec.summary);

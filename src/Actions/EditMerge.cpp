@@ -1,44 +1,28 @@
 #include "Actions/EditMerge.h"
 
-#include <tuple>
-#include <utility>
+#include "CoreModels/DraftFields.h"
 
 namespace vantle {
 
 namespace {
 
-// Lays one field (or a group that only makes sense together) over the
-// stored value. `get` yields a tuple of references to the group's members.
-template<class Draft> class Merger
+// Lays each field over the stored value: a field only `mine` changed takes
+// its value, one both changed to different values is a conflict.
+template<class Draft> EditMerge<Draft> merged(const Draft& base, const Draft& mine, const Draft& theirs)
 {
-public:
-    Merger(const Draft& base, const Draft& mine, const Draft& theirs)
-        : m_base(base)
-        , m_mine(mine)
-        , m_result { theirs, {} }
-    { }
-
-    template<class Get> void field(const char* name, Get get)
-    {
-        const auto base = get(m_base);
-        const auto mine = get(m_mine);
-        const auto theirs = get(std::as_const(m_result.merged));
-        if (mine == base || mine == theirs)
-            return;
-        if (theirs == base) {
-            get(m_result.merged) = mine;
-            return;
-        }
-        m_result.conflicts << QString::fromLatin1(name);
-    }
-
-    [[nodiscard]] EditMerge<Draft> result() && { return std::move(m_result); }
-
-private:
-    const Draft& m_base;
-    const Draft& m_mine;
-    EditMerge<Draft> m_result;
-};
+    EditMerge<Draft> result { theirs, {} };
+    forEachDraftField(
+        [&](const char* name, const auto& was, const auto& wanted, auto now) {
+            if (wanted == was || wanted == now)
+                return;
+            if (now == was)
+                now = wanted;
+            else
+                result.conflicts << QString::fromLatin1(name);
+        },
+        base, mine, result.merged);
+    return result;
+}
 
 QString listed(const QStringList& words)
 {
@@ -51,37 +35,12 @@ QString listed(const QStringList& words)
 
 EditMerge<EventDraft> mergeEdit(const EventDraft& base, const EventDraft& mine, const EventDraft& theirs)
 {
-    Merger<EventDraft> m(base, mine, theirs);
-    m.field("title", [](auto& d) { return std::tie(d.title); });
-    m.field("calendar", [](auto& d) { return std::tie(d.calendarID); });
-    // The times move together: a start from one side and an end from the
-    // other could make an event that neither side meant.
-    m.field("time", [](auto& d) { return std::tie(d.start, d.end, d.isAllDay, d.timeZoneIdentifier); });
-    m.field("location", [](auto& d) { return std::tie(d.location); });
-    m.field("link", [](auto& d) { return std::tie(d.url); });
-    m.field("notes", [](auto& d) { return std::tie(d.notes); });
-    m.field("alerts", [](auto& d) { return std::tie(d.alarms); });
-    m.field("repeat", [](auto& d) { return std::tie(d.recurrence); });
-    m.field("availability", [](auto& d) { return std::tie(d.availability); });
-    return std::move(m).result();
+    return merged(base, mine, theirs);
 }
 
 EditMerge<ReminderDraft> mergeEdit(const ReminderDraft& base, const ReminderDraft& mine, const ReminderDraft& theirs)
 {
-    Merger<ReminderDraft> m(base, mine, theirs);
-    m.field("title", [](auto& d) { return std::tie(d.title); });
-    m.field("list", [](auto& d) { return std::tie(d.listID); });
-    m.field("notes", [](auto& d) { return std::tie(d.notes); });
-    m.field("link", [](auto& d) { return std::tie(d.url); });
-    // A start only means something beside its due.
-    m.field("date", [](auto& d) { return std::tie(d.due, d.start); });
-    m.field("priority", [](auto& d) { return std::tie(d.priority); });
-    m.field("repeat", [](auto& d) { return std::tie(d.recurrence); });
-    m.field("alerts", [](auto& d) { return std::tie(d.alarms); });
-    m.field("flag", [](auto& d) { return std::tie(d.isFlagged); });
-    m.field("tags", [](auto& d) { return std::tie(d.tags); });
-    m.field("parent reminder", [](auto& d) { return std::tie(d.parentID); });
-    return std::move(m).result();
+    return merged(base, mine, theirs);
 }
 
 EditConflictError::EditConflictError(QString itemWord, QStringList fields)

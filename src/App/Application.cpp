@@ -529,6 +529,9 @@ int run(int argc, char* argv[], const CommandLine& launch)
                 qCInfo(lcApp, "Toggle notch requested by another start");
                 router->trigger();
             });
+            // A toggle asked for while this start was on its way was answered
+            // then, and is carried out now.
+            instance.setActionsReady();
             if (launch.toggleNotch)
                 QTimer::singleShot(0, router, [router] { router->trigger(); });
         }

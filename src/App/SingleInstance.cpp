@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <QVariantMap>
 
 namespace vantle {
@@ -66,7 +67,7 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
     // The toggle is for a desktop shortcut: it must not bring the window up.
     if (name == QLatin1String("toggle-notch")) {
         QMetaObject::invokeMethod(
-            m_owner, [owner = m_owner, name] { emit owner->actionActivated(name); }, Qt::QueuedConnection);
+            m_owner, [owner = m_owner, name] { owner->actionRequested(name); }, Qt::QueuedConnection);
         return;
     }
     activateLater(startupIDIn(platformData));
@@ -76,7 +77,30 @@ SingleInstance::SingleInstance(QObject* parent)
     : QObject(parent)
 { }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_answering) {
+        QDBusConnection::sessionBus().unregisterObject(kObjectPath);
+        QMetaObject::invokeMethod(m_published, &QObject::deleteLater);
+        m_answering->quit();
+        m_answering->wait();
+    }
+}
+
+void SingleInstance::setActionsReady()
+{
+    m_actionsReady = true;
+    for (const QString& action : std::exchange(m_pendingActions, {}))
+        emit actionActivated(action);
+}
+
+void SingleInstance::actionRequested(const QString& action)
+{
+    if (m_actionsReady)
+        emit actionActivated(action);
+    else
+        m_pendingActions << action;
+}
 
 QString SingleInstance::lockFilePath()
 {
@@ -92,8 +116,13 @@ SingleInstance::Role SingleInstance::claim()
     if (!bus.isConnected())
         return claimLock();
 
-    new ApplicationAdaptor(this);
-    if (!bus.registerObject(kObjectPath, this)) {
+    m_answering = std::make_unique<QThread>();
+    m_answering->setObjectName(QStringLiteral("single instance"));
+    m_published = new QObject;
+    new ApplicationAdaptor(m_published, this);
+    m_published->moveToThread(m_answering.get());
+    m_answering->start();
+    if (!bus.registerObject(kObjectPath, m_published)) {
         m_refusal = QStringLiteral("Vantle: could not publish %1 on the session bus.").arg(kObjectPath);
         return Role::Refused;
     }

@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class QLockFile;
+class QThread;
 
 namespace vantle {
 
@@ -41,6 +43,11 @@ public:
     // Why claim() refused, for stderr.
     [[nodiscard]] const QString& refusal() const { return m_refusal; }
 
+    // From now on a named action another start asks for is emitted at once;
+    // until then it waits (the first start is still making its panel). The
+    // asking start has its answer at once either way.
+    void setActionsReady();
+
     // The lock file of the bus-less fallback.
     [[nodiscard]] static QString lockFilePath();
 
@@ -54,8 +61,15 @@ private:
     friend class ApplicationAdaptor;
 
     Role claimLock();
+    void actionRequested(const QString& action);
 
     std::unique_ptr<QLockFile> m_lock;
+    // The bus calls are answered on a thread of their own, so a start asking
+    // while this one is busy starting gets its answer at once.
+    std::unique_ptr<QThread> m_answering;
+    QObject* m_published = nullptr; // lives on m_answering
+    QStringList m_pendingActions;
+    bool m_actionsReady = false;
     QString m_refusal;
     QString m_forwardedAction;
 };

@@ -15,8 +15,10 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    explicit ApplicationAdaptor(SingleInstance* owner)
-        : QDBusAbstractAdaptor(owner)
+    // On `published`, the object the bus knows (it may live on another
+    // thread than `owner`, which the requests are handed to).
+    ApplicationAdaptor(QObject* published, SingleInstance* owner)
+        : QDBusAbstractAdaptor(published)
         , m_owner(owner)
     { }
 

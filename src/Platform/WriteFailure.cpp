@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace vantle {
 
 namespace {
@@ -18,6 +20,31 @@ QString systemText(int error)
 }
 
 } // namespace
+
+QString writeFailureText(int systemError)
+{
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return diskFull();
+    return systemText(systemError);
+}
+
+int writeFully(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        // Nothing written and nothing said: no room left.
+        if (wrote == 0)
+            return ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}
 
 QString writeFailureText(const QFileDevice& file, qint64 written, qint64 wanted, int systemError)
 {

@@ -6,6 +6,7 @@
 #include "CoreModels/EventID.h"
 #include "CoreModels/EventSpan.h"
 #include "CoreModels/ProviderError.h"
+#include "Providers/DraftRebase.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -25,6 +26,11 @@ public:
     // Applies every field of the draft to the occurrence, or to it and every
     // later occurrence (per the span); returns the saved occurrence.
     virtual QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) = 0;
+    // As updateEvent, for an edit made over what the caller read: `draft` is
+    // the edit laid over that read, `rebase` lays it again over the
+    // occurrence as the store holds it when it writes. A provider without a
+    // read of its own at that moment writes `draft`.
+    virtual QCoro::Task<CalendarEvent> updateEventOver(EventID id, EventDraft draft, DraftRebase<EventDraft> rebase, EventSpan span);
     // Deletes the occurrence, or it and every later occurrence.
     virtual QCoro::Task<void> deleteEvent(EventID id, EventSpan span) = 0;
     // Takes back a deleteEvent(thisEvent) of an occurrence of a series: the
@@ -53,6 +59,11 @@ protected:
     CalendarWriting(const CalendarWriting&) = default;
     CalendarWriting& operator=(const CalendarWriting&) = default;
 };
+
+inline QCoro::Task<CalendarEvent> CalendarWriting::updateEventOver(EventID id, EventDraft draft, DraftRebase<EventDraft>, EventSpan span)
+{
+    return updateEvent(std::move(id), std::move(draft), span);
+}
 
 // A provider that keeps nothing of its changes cannot take one back.
 inline QCoro::Task<CalendarEvent> CalendarWriting::revertOccurrence(EventID)

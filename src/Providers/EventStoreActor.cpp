@@ -175,36 +175,46 @@ std::optional<QString> knownZone(const std::optional<QString>& identifier)
 
 StoreEventDraft storeDraft(const EventDraft& draft)
 {
+    // Every field by name: one added to the draft does not compile here
+    // until it is written too.
+    const auto& [title, calendarID, start, end, isAllDay, timeZoneIdentifier, location, url, notes, alarms, recurrence, availability]
+        = draft;
     StoreEventDraft result;
-    result.calendarId = draft.calendarID;
-    result.title = draft.title;
-    result.isAllDay = draft.isAllDay;
-    result.start = draft.start;
-    result.end = draft.end;
-    result.timeZoneId = knownZone(draft.timeZoneIdentifier);
-    result.location = draft.location;
-    result.url = textOf(draft.url);
-    result.notes = draft.notes;
-    result.alarms = mapAlarms(draft.alarms);
-    result.availability = mapAvailability(draft.availability);
-    result.recurrence = mapRule(draft.recurrence);
+    result.calendarId = calendarID;
+    result.title = title;
+    result.isAllDay = isAllDay;
+    result.start = start;
+    result.end = end;
+    result.timeZoneId = knownZone(timeZoneIdentifier);
+    result.location = location;
+    result.url = textOf(url);
+    result.notes = notes;
+    result.alarms = mapAlarms(alarms);
+    result.availability = mapAvailability(availability);
+    result.recurrence = mapRule(recurrence);
     return result;
 }
 
 StoreReminderDraft storeDraft(const ReminderDraft& draft, const QTimeZone& zone)
 {
+    // Every field by name, as for events. Flag, tags and parent are written
+    // by the reminders provider's own calls.
+    const auto& [title, listID, notes, url, due, start, priority, recurrence, alarms, isFlagged, tags, parentID] = draft;
+    Q_UNUSED(isFlagged);
+    Q_UNUSED(tags);
+    Q_UNUSED(parentID);
     StoreReminderDraft result;
-    result.listId = draft.listID;
-    result.title = draft.title;
-    result.notes = draft.notes;
-    result.url = textOf(draft.url);
-    result.priority = eventKitPriority(draft.priority);
-    if (draft.due)
-        result.due = EventStoreActor::mapDue(*draft.due, zone);
-    if (draft.start)
-        result.start = EventStoreActor::mapDue(*draft.start, zone);
-    result.alarms = mapAlarms(draft.alarms);
-    result.recurrence = mapRule(draft.recurrence);
+    result.listId = listID;
+    result.title = title;
+    result.notes = notes;
+    result.url = textOf(url);
+    result.priority = eventKitPriority(priority);
+    if (due)
+        result.due = EventStoreActor::mapDue(*due, zone);
+    if (start)
+        result.start = EventStoreActor::mapDue(*start, zone);
+    result.alarms = mapAlarms(alarms);
+    result.recurrence = mapRule(recurrence);
     return result;
 }
 
@@ -552,24 +562,39 @@ QCoro::Task<CalendarEvent> EventStoreActor::updateEvent(EventID id, EventDraft d
     const std::optional<StoreEvent> existing = co_await mapped(m_store.event(ref));
     if (!existing)
         throw ProviderError::notFound();
+    const StoreEvent saved = co_await mapped(m_store.updateEvent(ref, storeDraftOver(*existing, draft), storeSpan(span)));
+    co_return mapEvent(saved);
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::updateEventOver(EventID id, EventDraft draft, DraftRebase<EventDraft> rebase, EventSpan span)
+{
+    // Only the calendar of the first draft counts: where the store looks first.
+    StoreEventRebase overStored = [rebase = std::move(rebase)](const StoreEvent& stored) {
+        return storeDraftOver(stored, rebase(EventDraft::from(mapEvent(stored))));
+    };
+    const StoreEvent saved = co_await mapped(m_store.updateEvent(refOf(id), storeDraft(draft), storeSpan(span), std::move(overStored)));
+    co_return mapEvent(saved);
+}
+
+StoreEventDraft EventStoreActor::storeDraftOver(const StoreEvent& existing, const EventDraft& draft)
+{
     StoreEventDraft written = storeDraft(draft);
     // The event's own calendar is not looked up again.
-    if (written.calendarId == existing->calendarId)
+    if (written.calendarId == existing.calendarId)
         written.calendarId.reset();
     // A repetition the edit left as it was is written back as stored: the
     // store then sees no change to it (an edit of one occurrence stays one),
     // and a rule the core model cannot hold survives. Any change writes the
     // rule the draft says; so does a change between all-day and timed,
     // whose end date takes the other form.
-    if (existing->recurrence && draft.isAllDay == existing->isAllDay) {
-        const RecurrenceRule current = mapRecurrence(*existing->recurrence);
+    if (existing.recurrence && draft.isAllDay == existing.isAllDay) {
+        const RecurrenceRule current = mapRecurrence(*existing.recurrence);
         if (draft.recurrence == current) {
             written.keepRecurrence = true;
-            written.recurrence = existing->recurrence;
+            written.recurrence = existing.recurrence;
         }
     }
-    const StoreEvent saved = co_await mapped(m_store.updateEvent(ref, std::move(written), storeSpan(span)));
-    co_return mapEvent(saved);
+    return written;
 }
 
 QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
@@ -778,11 +803,30 @@ QCoro::Task<Reminder> EventStoreActor::updateReminder(ReminderID id, ReminderDra
     // monthly rule) survive a rename.
     if (draft.recurrence) {
         const std::optional<StoreReminder> existing = co_await mapped(m_store.reminder(id.calendarItemIdentifier));
-        if (existing && existing->recurrence && mapRecurrence(*existing->recurrence) == *draft.recurrence)
-            written.recurrence = existing->recurrence;
+        if (existing)
+            keepStoredRecurrence(written, draft, *existing);
     }
     const StoreReminder saved = co_await mapped(m_store.updateReminder(id.calendarItemIdentifier, std::move(written)));
     co_return mapReminder(saved, m_zone);
+}
+
+QCoro::Task<Reminder> EventStoreActor::updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase)
+{
+    StoreReminderRebase overStored = [rebase = std::move(rebase), zone = m_zone](const StoreReminder& stored) {
+        const ReminderDraft merged = rebase(ReminderDraft::from(mapReminder(stored, zone)));
+        StoreReminderDraft written = storeDraft(merged, zone);
+        keepStoredRecurrence(written, merged, stored);
+        return written;
+    };
+    const StoreReminder saved
+        = co_await mapped(m_store.updateReminder(id.calendarItemIdentifier, storeDraft(draft, m_zone), std::move(overStored)));
+    co_return mapReminder(saved, m_zone);
+}
+
+void EventStoreActor::keepStoredRecurrence(StoreReminderDraft& written, const ReminderDraft& draft, const StoreReminder& existing)
+{
+    if (draft.recurrence && existing.recurrence && mapRecurrence(*existing.recurrence) == *draft.recurrence)
+        written.recurrence = existing.recurrence;
 }
 
 QCoro::Task<Reminder> EventStoreActor::setCompleted(ReminderID id, bool completed)

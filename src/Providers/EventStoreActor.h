@@ -16,6 +16,7 @@
 #include "CoreModels/ReminderQuery.h"
 #include "Platform/Calendars/CalendarCollection.h"
 #include "Providers/ChangeBroadcaster.h"
+#include "Providers/DraftRebase.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -39,9 +40,11 @@ struct CalendarCollection;
 struct StoreAlarm;
 struct StoreDateComponents;
 struct StoreEvent;
+struct StoreEventDraft;
 struct StoreParticipant;
 struct StoreRecurrence;
 struct StoreReminder;
+struct StoreReminderDraft;
 struct StoreReminderQuery;
 struct Alarm;
 
@@ -102,6 +105,10 @@ public:
     using QObject::event; // not hidden by the lookup above
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft);
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span);
+    // The store lays the edit over the occurrence as its file holds it when
+    // it writes: `rebase` runs on the store's queue, again if another
+    // program saved the file between the store's read and its write.
+    QCoro::Task<CalendarEvent> updateEventOver(EventID id, EventDraft draft, DraftRebase<EventDraft> rebase, EventSpan span);
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span);
     QCoro::Task<CalendarEvent> restoreOccurrence(EventID id);
     QCoro::Task<CalendarEvent> revertOccurrence(EventID id);
@@ -112,6 +119,7 @@ public:
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID id);
     QCoro::Task<Reminder> createReminder(ReminderDraft draft);
     QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft);
+    QCoro::Task<Reminder> updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase);
     QCoro::Task<Reminder> setCompleted(ReminderID id, bool completed);
     QCoro::Task<void> deleteReminder(ReminderID id);
     QCoro::Task<Reminder> restoreDeletedReminder(ReminderID id);
@@ -144,6 +152,10 @@ private:
     void accessChanged(CalendarEntity entity, bool granted);
     void storeChanged();
     void pauseEnded();
+    // The draft the store writes over the item as it holds it: the stored
+    // calendar and an unchanged repetition kept as they are.
+    [[nodiscard]] static StoreEventDraft storeDraftOver(const StoreEvent& existing, const EventDraft& draft);
+    static void keepStoredRecurrence(StoreReminderDraft& written, const ReminderDraft& draft, const StoreReminder& existing);
     // The fields each occurrence has of its own, the rest left empty: moved
     // out of an rvalue, copied from a constant.
     template<class Event> [[nodiscard]] static CalendarEvent mapOwnParts(Event&& event);

@@ -81,6 +81,19 @@ QCoro::Task<CalendarEvent> LiveCalendarProvider::updateEvent(EventID id, EventDr
     co_return saved;
 }
 
+QCoro::Task<CalendarEvent> LiveCalendarProvider::updateEventOver(
+    EventID id, EventDraft draft, DraftRebase<EventDraft> rebase, EventSpan span)
+{
+    validate(draft);
+    DraftRebase<EventDraft> checked = [rebase = std::move(rebase)](const EventDraft& stored) {
+        EventDraft merged = rebase(stored);
+        validate(merged);
+        return merged;
+    };
+    CalendarEvent saved = co_await m_store.updateEventOver(std::move(id), std::move(draft), std::move(checked), span);
+    co_return saved;
+}
+
 QCoro::Task<void> LiveCalendarProvider::deleteEvent(EventID id, EventSpan span)
 {
     co_await m_store.deleteEvent(std::move(id), span);

@@ -25,6 +25,7 @@ public:
 
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft) override;
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) override;
+    QCoro::Task<CalendarEvent> updateEventOver(EventID id, EventDraft draft, DraftRebase<EventDraft> rebase, EventSpan span) override;
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span) override;
     QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) override;
     QCoro::Task<CalendarEvent> revertOccurrence(EventID id) override;

@@ -392,6 +392,19 @@ QCoro::Task<Reminder> LiveRemindersProvider::createReminder(ReminderDraft draft)
 
 QCoro::Task<Reminder> LiveRemindersProvider::updateReminder(ReminderID id, ReminderDraft draft)
 {
+    QCoro::Task<Reminder> updating = update(std::move(id), std::move(draft), {});
+    Reminder saved = co_await std::move(updating);
+    co_return saved;
+}
+
+QCoro::Task<Reminder> LiveRemindersProvider::updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase)
+{
+    Reminder saved = co_await update(std::move(id), std::move(draft), std::move(rebase));
+    co_return saved;
+}
+
+QCoro::Task<Reminder> LiveRemindersProvider::update(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase)
+{
     const std::optional<Reminder> current = co_await reminder(id);
     if (!current)
         throw ProviderError::notFound();
@@ -425,7 +438,24 @@ QCoro::Task<Reminder> LiveRemindersProvider::updateReminder(ReminderID id, Remin
             ReminderDraft toStore = prepared;
             if (frameworkMove)
                 toStore.listID = current->listID;
-            saved = co_await m_store.updateReminder(current->id, toStore);
+            if (rebase) {
+                // The store lays the ordinary fields over its file as it
+                // writes; the list and the extras stay as decided here, and
+                // the extras stored are the ones read here.
+                DraftRebase<ReminderDraft> overStored = [rebase, toStore, previous](ReminderDraft stored) {
+                    stored.isFlagged = previous.isFlagged;
+                    stored.tags = previous.tags;
+                    stored.parentID = previous.parentID;
+                    ReminderDraft merged = rebase(stored);
+                    if (TextRules::trimmed(merged.title).isEmpty())
+                        throw ProviderError::invalidDraft(QStringLiteral("Title must not be empty"));
+                    merged.listID = toStore.listID;
+                    return merged;
+                };
+                saved = co_await m_store.updateReminderOver(current->id, toStore, std::move(overStored));
+            } else {
+                saved = co_await m_store.updateReminder(current->id, toStore);
+            }
             written.store = true;
             if (frameworkMove) {
                 co_await client->move(identifier, *prepared.listID);

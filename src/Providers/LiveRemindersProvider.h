@@ -50,6 +50,7 @@ public:
 
     QCoro::Task<Reminder> createReminder(ReminderDraft draft) override;
     QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft) override;
+    QCoro::Task<Reminder> updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase) override;
     QCoro::Task<Reminder> setCompleted(ReminderID id, bool completed) override;
     QCoro::Task<void> deleteReminder(ReminderID id) override;
     QCoro::Task<CalendarSummary> createList(QString title, std::optional<QString> colorHex, std::optional<QString> sourceID) override;
@@ -70,6 +71,7 @@ private:
 
     QCoro::Task<QHash<QString, ReminderExtras>> readExtras(QStringList identifiers);
     QCoro::Task<QList<ReminderID>> subtaskIDs(ReminderID id);
+    QCoro::Task<Reminder> update(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase);
     QCoro::Task<ReminderDraft> validated(ReminderDraft draft, std::optional<Reminder> existing);
     // The client, or the mapped reason it cannot be used.
     std::shared_ptr<ReminderKitClient> usableClient() const;

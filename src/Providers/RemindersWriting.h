@@ -5,6 +5,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/ReminderID.h"
+#include "Providers/DraftRebase.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // Applies every field of the draft, moving the reminder to the draft's
     // list; returns it as stored. `notFound` when it no longer exists.
     virtual QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft) = 0;
+    // As updateReminder, for an edit made over what the caller read; see
+    // CalendarWriting::updateEventOver.
+    virtual QCoro::Task<Reminder> updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft> rebase);
     // Marks the reminder completed or not; returns it as stored.
     virtual QCoro::Task<Reminder> setCompleted(ReminderID id, bool completed) = 0;
     virtual QCoro::Task<void> deleteReminder(ReminderID id) = 0;
@@ -47,6 +51,11 @@ protected:
     RemindersWriting(const RemindersWriting&) = default;
     RemindersWriting& operator=(const RemindersWriting&) = default;
 };
+
+inline QCoro::Task<Reminder> RemindersWriting::updateReminderOver(ReminderID id, ReminderDraft draft, DraftRebase<ReminderDraft>)
+{
+    return updateReminder(std::move(id), std::move(draft));
+}
 
 // A provider that keeps nothing of what it deleted cannot bring it back.
 inline QCoro::Task<Reminder> RemindersWriting::restoreDeletedReminder(ReminderID)

@@ -2,6 +2,10 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace vantle;
@@ -26,4 +30,28 @@ TEST(SingleInstanceX11, ASecondStartActivatesTheFirstInstancesWindow)
     EXPECT_TRUE(test::spinUntil([] { return activeWindowName() == QStringLiteral("Vantle"); }, 10000))
         << "active window: " << activeWindowName().toStdString() << "\n"
         << first.output().toStdString();
+}
+
+// A toggle asked for while the first start is still on its way is answered
+// at once, and carried out once the notch is ready.
+TEST(SingleInstanceX11, AToggleDuringTheFirstStartIsAnsweredAtOnce)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess first(root.path(), bus.address(), QStringLiteral("xcb"));
+    first.start({ QStringLiteral("--autostart") });
+    ASSERT_TRUE(test::spinUntil([&] { return bus.hasOwner(QStringLiteral("com.vantle.app")); }, 20000)) << first.output().toStdString();
+
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("toggle-during-start"));
+    ASSERT_TRUE(connection.isConnected());
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("com.vantle.app"), QStringLiteral("/com/vantle/app"),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    call << QStringLiteral("toggle-notch") << QVariant::fromValue(QVariantList()) << QVariantMap();
+    // Answered in well under a second alone; the bound leaves room for a
+    // machine busy with other tests, and stays below the old five-second wait.
+    const QDBusMessage answer = connection.call(call, QDBus::Block, 2500);
+    EXPECT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("Toggle notch requested by another start"))) << first.output().toStdString();
+    QDBusConnection::disconnectFromBus(QStringLiteral("toggle-during-start"));
 }

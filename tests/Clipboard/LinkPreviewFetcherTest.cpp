@@ -2,9 +2,13 @@
 
 #include "FeatureUI/Clipboard/LinkPreviewFetcher.h"
 
+#include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -280,4 +284,83 @@ TEST_F(LinkPreviewFetcherTest, TheDefaultPolicyRefusesLocalAndPrivateAddresses)
     };
     for (const auto& [address, expected] : addresses)
         EXPECT_EQ(PreviewAddressPolicy::isPublic(QHostAddress(QString::fromLatin1(address))), expected) << address;
+}
+
+namespace {
+
+// A server that accepts connections and then answers with `reply` only (the
+// headers of a page that never comes, or nothing at all), holding each open.
+class StallingServer
+{
+public:
+    explicit StallingServer(QByteArray reply)
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, reply] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                held << socket;
+                if (!reply.isEmpty())
+                    socket->write(reply);
+            }
+        });
+    }
+    [[nodiscard]] QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(server.serverPort())); }
+
+    QTcpServer server;
+    QList<QTcpSocket*> held;
+};
+
+} // namespace
+
+// A server that accepts and never answers, one that stalls in its page, and a
+// host whose lookup never comes back: each preview ends within its time-outs,
+// and a later link still gets its preview.
+TEST_F(LinkPreviewFetcherTest, AStalledFetchEndsInItsTimeAndHoldsNoOtherBack)
+{
+    http.page("/o.png", opaque, "image/png");
+    StallingServer silent({});
+    StallingServer stalling("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n<html><head>");
+    QSemaphore released;
+    const auto resolver = [&](const QString& host) {
+        // "nowhere" never answers until the test ends.
+        if (host == QLatin1String("nowhere.example"))
+            released.acquire();
+        return QList<QHostAddress> { QHostAddress(QHostAddress::LocalHost) };
+    };
+    const LinkPreviewFetcher::Timeouts timeouts { 300, 1500 };
+    LinkPreviewFetcher bounded(loopbackAllowed(), resolver, timeouts);
+    struct Row {
+        const char* name;
+        QUrl url;
+    };
+    const Row rows[] = {
+        { "accepts and never answers", silent.url() },
+        { "stalls in its page", stalling.url() },
+        { "a lookup that never answers", QUrl(QStringLiteral("http://nowhere.example/page")) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QElapsedTimer took;
+        took.start();
+        bool ended = false;
+        try {
+            const LinkPreviewOutcome outcome = awaitTask(bounded.preview(row.url));
+            EXPECT_FALSE(outcome.image);
+            ended = true;
+        } catch (const LinkPreviewError&) {
+            ended = true; // failed, to be tried again later
+        }
+        EXPECT_TRUE(ended);
+        // The total time-out, with room for a loaded machine.
+        EXPECT_LT(took.elapsed(), timeouts.totalMs + 3000);
+        EXPECT_TRUE(awaitTask(bounded.preview(http.url(QStringLiteral("/o.png")))).image) << "a later link got no preview";
+    }
+    released.release(10);
+}
+
+// Addresses that reach the machine itself through translation or an old form.
+TEST(LinkPreviewPolicy, TranslatedAndCompatibleIPv6AddressesAreRefused)
+{
+    for (const char* address : { "64:ff9b::7f00:1", "64:ff9b:1::a00:1", "::7f00:1", "::a00:1" })
+        EXPECT_FALSE(PreviewAddressPolicy::isPublic(QHostAddress(QString::fromLatin1(address)))) << address;
 }

@@ -2,18 +2,22 @@
 
 #include "FeatureUI/Clipboard/ClipboardImages.h"
 
+#include <QCoreApplication>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
 
 #include <QCoroFuture>
 
+#include <atomic>
 #include <coroutine>
+#include <mutex>
 
 namespace vantle {
 namespace {
@@ -75,6 +79,68 @@ struct Transfer {
         if (auto handle = std::exchange(waiter, {}))
             QTimer::singleShot(0, [handle] { handle.resume(); });
     }
+};
+
+// A host lookup on a worker, answered once, to the main thread.
+class Lookup
+{
+public:
+    void deliver(QList<QHostAddress> addresses)
+    {
+        std::lock_guard lock(m_mutex);
+        m_addresses = std::move(addresses);
+        m_answered = true;
+        if (m_wake)
+            m_wake();
+    }
+    [[nodiscard]] bool answered()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_answered;
+    }
+    [[nodiscard]] QList<QHostAddress> addresses()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_addresses;
+    }
+    // Called once, on the worker or at once when answered already.
+    void onAnswer(std::function<void()> wake)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_answered) {
+            lock.unlock();
+            wake();
+            return;
+        }
+        m_wake = std::move(wake);
+    }
+
+private:
+    std::mutex m_mutex;
+    bool m_answered = false;
+    QList<QHostAddress> m_addresses;
+    std::function<void()> m_wake;
+};
+
+// Resumes on the main thread when the lookup answers or the time is up,
+// whichever comes first.
+struct LookupDone {
+    std::shared_ptr<Lookup> lookup;
+    int timeoutMs;
+
+    bool await_ready() { return lookup->answered(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        auto once = std::make_shared<std::atomic_bool>(false);
+        auto resume = [handle, once] {
+            if (!once->exchange(true))
+                handle.resume();
+        };
+        QObject* mainThread = QCoreApplication::instance();
+        QTimer::singleShot(timeoutMs, mainThread, resume);
+        lookup->onAnswer([mainThread, resume] { QMetaObject::invokeMethod(mainThread, resume, Qt::QueuedConnection); });
+    }
+    void await_resume() const noexcept { }
 };
 
 struct TransferDone {
@@ -144,26 +210,31 @@ bool PreviewAddressPolicy::isPublic(const QHostAddress& given)
         }
         return true;
     }
-    for (const char* network : { "::/128", "::1/128", "fe80::/10", "fc00::/7", "ff00::/8", "64:ff9b::/96" }) {
+    for (const char* network : { "::/128", "::1/128", "fe80::/10", "fc00::/7", "ff00::/8", "64:ff9b::/96", "64:ff9b:1::/48", "::/96" }) {
         if (inRange(address, network))
             return false;
     }
     return true;
 }
 
-LinkPreviewFetcher::LinkPreviewFetcher(PreviewAddressPolicy policy, HostResolver resolver)
+LinkPreviewFetcher::LinkPreviewFetcher(PreviewAddressPolicy policy, HostResolver resolver, Timeouts timeouts)
     : m_policy(std::move(policy))
     , m_resolver(resolver ? std::move(resolver) : HostResolver([](const QString& host) {
         const QHostInfo info = QHostInfo::fromName(host);
         return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress> {};
     }))
+    , m_timeouts(timeouts)
+    , m_lookups(std::make_unique<QThreadPool>())
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
+    m_lookups->setMaxThreadCount(4);
+    m_lookups->setExpiryTimeout(1000);
     m_network->setCookieJar(nullptr);
     m_network->setCache(nullptr);
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
+// Waits for a lookup still hanging in the system's resolver, which ends in its own time.
 LinkPreviewFetcher::~LinkPreviewFetcher() = default;
 
 QString LinkPreviewFetcher::userAgent()
@@ -203,14 +274,19 @@ QCoro::Task<LinkPreviewOutcome> LinkPreviewFetcher::preview(QUrl url)
     co_return LinkPreviewOutcome {};
 }
 
-QCoro::Task<std::optional<QHostAddress>> LinkPreviewFetcher::admittedAddress(QUrl url)
+QCoro::Task<std::optional<QHostAddress>> LinkPreviewFetcher::admittedAddress(QUrl url, QDeadlineTimer deadline)
 {
     if (!isWebScheme(url) || !url.userInfo().isEmpty() || url.host().isEmpty())
         co_return std::nullopt;
     const QString host = url.host(QUrl::FullyEncoded);
-    QFuture<QList<QHostAddress>> lookup = QtConcurrent::run([resolver = m_resolver, host] { return resolver(host); });
-    co_await lookup;
-    const QList<QHostAddress> addresses = lookup.result();
+    auto answer = std::make_shared<Lookup>();
+    m_lookups->start([resolver = m_resolver, host, answer] { answer->deliver(resolver(host)); });
+    // A resolver that does not answer in time ends the download.
+    LookupDone waiting { answer, int(qMax<qint64>(0, deadline.remainingTime())) };
+    co_await waiting;
+    if (!answer->answered())
+        throw LinkPreviewError("the address could not be looked up in time");
+    const QList<QHostAddress> addresses = answer->addresses();
     if (addresses.isEmpty())
         co_return std::nullopt;
     for (const QHostAddress& address : addresses) {
@@ -223,8 +299,10 @@ QCoro::Task<std::optional<QHostAddress>> LinkPreviewFetcher::admittedAddress(QUr
 QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::download(QUrl url, qint64 limit, bool isPage)
 {
     QUrl current = url;
+    // One time for the whole download: lookups, connections, redirects.
+    const QDeadlineTimer deadline(m_timeouts.totalMs);
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-        QCoro::Task<std::optional<QHostAddress>> checking = admittedAddress(current);
+        QCoro::Task<std::optional<QHostAddress>> checking = admittedAddress(current, deadline);
         const std::optional<QHostAddress> address = co_await std::move(checking);
         if (!address)
             co_return std::nullopt;
@@ -239,7 +317,7 @@ QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::downloa
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        request.setTransferTimeout(kIdleTimeoutMs);
+        request.setTransferTimeout(m_timeouts.idleMs);
 
         auto transfer = std::make_shared<Transfer>();
         transfer->limit = limit;
@@ -248,7 +326,7 @@ QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::downloa
         QTimer overall;
         overall.setSingleShot(true);
         QObject::connect(&overall, &QTimer::timeout, reply, [reply] { reply->abort(); });
-        overall.start(kTotalTimeoutMs);
+        overall.start(int(qMax<qint64>(1, deadline.remainingTime())));
         auto onHeaders = [transfer, reply, limit, isPage] {
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             if (!status.isValid() || transfer->isHttp)

@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Clipboard/LinkPreviewSource.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QThreadPool;
 
 namespace vantle {
 
@@ -32,6 +34,13 @@ public:
 
 private:
     Admits m_admits;
+};
+
+// How long one preview download may wait for its next bytes, and take in
+// all, the lookup of its host included.
+struct LinkPreviewTimeouts {
+    int idleMs = 10'000;
+    int totalMs = 20'000;
 };
 
 // Turns a copied web address into a small preview thumbnail: reads the page
@@ -57,11 +66,13 @@ public:
     static constexpr int kCandidates = 3;
     static constexpr int kThumbnailPixels = 640;
     static constexpr int kMaxRedirects = 5;
-    static constexpr int kIdleTimeoutMs = 10'000;
-    static constexpr int kTotalTimeoutMs = 20'000;
+    static constexpr int kIdleTimeoutMs = LinkPreviewTimeouts {}.idleMs;
+    static constexpr int kTotalTimeoutMs = LinkPreviewTimeouts {}.totalMs;
+
+    using Timeouts = LinkPreviewTimeouts;
 
     // No resolver: the system's.
-    explicit LinkPreviewFetcher(PreviewAddressPolicy policy = {}, HostResolver resolver = {});
+    explicit LinkPreviewFetcher(PreviewAddressPolicy policy = {}, HostResolver resolver = {}, Timeouts timeouts = {});
     ~LinkPreviewFetcher() override;
 
     QCoro::Task<LinkPreviewOutcome> preview(QUrl url) override;
@@ -83,10 +94,14 @@ public:
 private:
     QCoro::Task<std::optional<Body>> download(QUrl url, qint64 limit, bool isPage);
     // The checked address to connect to, none when the URL may not be fetched.
-    QCoro::Task<std::optional<QHostAddress>> admittedAddress(QUrl url);
+    QCoro::Task<std::optional<QHostAddress>> admittedAddress(QUrl url, QDeadlineTimer deadline);
 
     PreviewAddressPolicy m_policy;
     HostResolver m_resolver;
+    Timeouts m_timeouts;
+    // Lookups run here, not on the shared pool: one that hangs in the
+    // system's resolver holds a thread of its own only.
+    std::unique_ptr<QThreadPool> m_lookups;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

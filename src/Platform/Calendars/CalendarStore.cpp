@@ -200,9 +200,9 @@ QCoro::Task<StoreEvent> CalendarStore::createEvent(StoreEventDraft draft)
     co_return result;
 }
 
-QCoro::Task<StoreEvent> CalendarStore::updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span)
+QCoro::Task<StoreEvent> CalendarStore::updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span, StoreEventRebase rebase)
 {
-    auto pending = onQueue([=, this] { return m_engine->updateEvent(ref, draft, span); });
+    auto pending = onQueue([=, this] { return m_engine->updateEvent(ref, draft, span, rebase); });
     auto result = co_await pending;
     m_watcher.trigger();
     co_return result;
@@ -286,9 +286,9 @@ QCoro::Task<StoreReminder> CalendarStore::createReminder(StoreReminderDraft draf
     co_return result;
 }
 
-QCoro::Task<StoreReminder> CalendarStore::updateReminder(QString identifier, StoreReminderDraft draft)
+QCoro::Task<StoreReminder> CalendarStore::updateReminder(QString identifier, StoreReminderDraft draft, StoreReminderRebase rebase)
 {
-    auto pending = onQueue([=, this] { return m_engine->updateReminder(identifier, draft); });
+    auto pending = onQueue([=, this] { return m_engine->updateReminder(identifier, draft, rebase); });
     auto result = co_await pending;
     m_watcher.trigger();
     co_return result;

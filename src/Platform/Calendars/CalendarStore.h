@@ -95,7 +95,9 @@ public:
     QCoro::Task<std::optional<StoreEvent>> event(StoreEventRef ref);
     using QObject::event; // not hidden by the lookup above
     QCoro::Task<StoreEvent> createEvent(StoreEventDraft draft);
-    QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span);
+    // With `rebase`, the draft is made again from the occurrence as its file
+    // holds it at the moment of writing (see StoreEventRebase).
+    QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span, StoreEventRebase rebase = {});
     QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);
     // Brings back an occurrence deleteEvent(thisEvent) removed from its series.
     QCoro::Task<StoreEvent> restoreOccurrence(StoreEventRef ref);
@@ -114,7 +116,7 @@ public:
     QCoro::Task<QList<StoreReminder>> reminders(StoreReminderQuery query);
     QCoro::Task<std::optional<StoreReminder>> reminder(QString identifier);
     QCoro::Task<StoreReminder> createReminder(StoreReminderDraft draft);
-    QCoro::Task<StoreReminder> updateReminder(QString identifier, StoreReminderDraft draft);
+    QCoro::Task<StoreReminder> updateReminder(QString identifier, StoreReminderDraft draft, StoreReminderRebase rebase = {});
     QCoro::Task<StoreReminder> setCompleted(QString identifier, bool completed);
     QCoro::Task<void> deleteReminder(QString identifier);
 

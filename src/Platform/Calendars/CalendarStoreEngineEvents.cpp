@@ -119,6 +119,9 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
                 if (entry.series)
                     window.occurrences = item->occurrences(*entry.series, from, to, m_local, &limitHit);
                 if (limitHit) {
+                    // Listed with the calendar's unread files, so the cut is seen.
+                    if (entry.problem.isEmpty())
+                        entry.problem = QStringLiteral("its repetition could not be worked out in full, so some occurrences are not shown");
                     const QString stamp = path + QStringLiteral("#limit");
                     if (!m_reported.contains(stamp)) {
                         m_reported.insert(stamp);
@@ -280,15 +283,24 @@ StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
     return eventFor(Located { path, target, saved }, std::nullopt);
 }
 
-StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span)
+StoreEvent CalendarStoreEngine::updateEvent(
+    const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span, const StoreEventRebase& rebase)
 {
     requireAccess(StoreEntity::events);
-    auto located = locate(ref.identifier, StoreEntity::events, draft.calendarId);
+    return savedOverWhatWasRead([&] { return updateEventOnce(ref, draft, span, rebase); });
+}
+
+StoreEvent CalendarStoreEngine::updateEventOnce(
+    const StoreEventRef& ref, const StoreEventDraft& given, StoreSpan span, const StoreEventRebase& rebase)
+{
+    auto located = locate(ref.identifier, StoreEntity::events, given.calendarId);
     if (!located)
         throw CalendarStoreError::notFound();
+    located = readForSave(*located);
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
     if (!occurrence)
         throw CalendarStoreError::notFound();
+    const StoreEventDraft draft = rebase ? rebase(*occurrence) : given;
     const CalendarCollection target = targetCollection(located->collection, draft.calendarId, StoreEntity::events);
 
     auto copy = located->item->clone();

@@ -64,30 +64,47 @@ QString newUuidName()
 // file of ours beside it, then renamed over it. A new file is private (0600);
 // a rewritten one keeps its mode. A link is never written through: its target
 // may lie anywhere. Returns an empty text, or why it failed.
-QString saveFile(const QString& path, const QByteArray& bytes)
+__attribute__((weak)) void calendarFileAboutToBeReplaced(const QString&) { }
+
+QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
         return QStringLiteral("the file is a link to another file, and Vantle doesn't change files through links");
     const QString temporary = QDir(info.absolutePath()).filePath(kSavePrefix + newUuidName());
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kPrivateFile))
-        return file.errorString();
-    const qint64 wrote = file.write(bytes);
-    bool written = wrote == bytes.size() && file.flush();
-    int syncError = 0;
-    if (written && ::fsync(file.handle()) != 0) {
-        syncError = errno;
-        written = false;
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    // Written straight to the system, so every failure comes with its cause:
+    // a buffered write would only fail at its flush, cut short, unexplained.
+    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return writeFailureText(errno);
+    int error = writeFully(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    // A file system may only report the failure when the file is closed.
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    const auto discard = [&](int why) {
+        ::unlink(temporaryName.constData());
+        return writeFailureText(why);
+    };
+    if (error != 0)
+        return discard(error);
+    if (info.exists())
+        QFile::setPermissions(temporary, QFile::permissions(path));
+    if (replacing) {
+        // As late as it can be: what another program saves after this is
+        // lost to the rename, what it saved before is seen here.
+        calendarFileAboutToBeReplaced(path);
+        QString unread;
+        const std::optional<QByteArray> now = readWholeFile(path, replacing->size(), &unread);
+        if (!now || *now != *replacing) {
+            ::unlink(temporaryName.constData());
+            throw FileChangedMeanwhile {};
+        }
     }
-    const QString writeError = written ? QString() : writeFailureText(file, wrote, bytes.size(), syncError);
-    file.close();
-    if (written && info.exists())
-        file.setPermissions(QFile::permissions(path));
-    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        return written ? QStringLiteral("the file could not be replaced") : writeError;
-    }
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return discard(errno);
     return {};
 }
 
@@ -408,6 +425,21 @@ QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarC
     return result;
 }
 
+CalendarStoreEngine::Located CalendarStoreEngine::readForSave(const Located& located)
+{
+    QString error;
+    std::optional<QByteArray> bytes = readWholeFile(located.path, -1, &error);
+    if (!bytes)
+        throw FileChangedMeanwhile {}; // gone or replaced since the cache read it: found again, or not
+    std::unique_ptr<ical::ICalItem> item = ical::ICalItem::parse(*bytes, &error);
+    if (!item)
+        throw CalendarStoreError(Kind::io, QStringLiteral("The item's file could not be read again before saving: %1").arg(error));
+    if (item->uid() != located.item->uid() || item->isTodo() != located.item->isTodo())
+        throw FileChangedMeanwhile {};
+    m_readForSave = ReadForSave { located.path, std::move(*bytes) };
+    return Located { located.path, located.collection, std::shared_ptr<ical::ICalItem>(item.release()) };
+}
+
 std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(
     const QString& identifier, StoreEntity entity, const std::optional<QString>& preferred)
 {
@@ -503,9 +535,17 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     if (!bytes)
         throw CalendarStoreError(
             Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
-    if (moving)
+    // The file the edit read, if it is the one replaced or moved away.
+    const QByteArray* replacing = m_readForSave && m_readForSave->path == currentPath ? &m_readForSave->bytes : nullptr;
+    if (moving) {
+        QString unread;
+        if (replacing && readWholeFile(currentPath, replacing->size(), &unread) != *replacing)
+            throw FileChangedMeanwhile {};
         return move(item, *bytes, path, currentPath);
-    if (const QString error = saveFile(path, *bytes); !error.isEmpty())
+    }
+    if (path != currentPath)
+        replacing = nullptr;
+    if (const QString error = saveFile(path, *bytes, replacing); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     m_cache.remove(path);
     return path;

@@ -23,12 +23,24 @@ const QString kMovePrefix = QStringLiteral(".vantle-move-");
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
+// A save found the file it was to replace no longer the one its edit read:
+// another program saved it in between. Nothing was written.
+struct FileChangedMeanwhile {
+};
+
+// Called right before a save that checks its file looks at it and renames
+// over it. The library's own definition does nothing; the store's tests link
+// one of theirs that saves the file as another program would at that moment.
+void calendarFileAboutToBeReplaced(const QString& path);
+
 QString readSmallFile(const QString& path);
 const QRegularExpression& uuidName();
 QString newUuidName();
 // Replaces `path` with `bytes` atomically: written in full to a temporary
 // file of ours beside it, then renamed over it. Returns an empty text, or why it failed.
-QString saveFile(const QString& path, const QByteArray& bytes);
+// With `replacing`, the file must still hold those bytes right before the
+// rename, else nothing is written and FileChangedMeanwhile is thrown.
+QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing = nullptr);
 void writeSmallFile(const QString& path, const QByteArray& bytes);
 std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* error);
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error);

@@ -126,12 +126,21 @@ StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draf
     return reminderFor(Located { path, target, load(path) });
 }
 
-StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, const StoreReminderDraft& draft)
+StoreReminder CalendarStoreEngine::updateReminder(
+    const QString& identifier, const StoreReminderDraft& draft, const StoreReminderRebase& rebase)
 {
     requireAccess(StoreEntity::reminders);
-    auto located = locate(identifier, StoreEntity::reminders, draft.listId);
+    return savedOverWhatWasRead([&] { return updateReminderOnce(identifier, draft, rebase); });
+}
+
+StoreReminder CalendarStoreEngine::updateReminderOnce(
+    const QString& identifier, const StoreReminderDraft& given, const StoreReminderRebase& rebase)
+{
+    auto located = locate(identifier, StoreEntity::reminders, given.listId);
     if (!located)
         throw CalendarStoreError::notFound();
+    located = readForSave(*located);
+    const StoreReminderDraft draft = rebase ? rebase(reminderFor(*located)) : given;
     const CalendarCollection target = targetCollection(located->collection, draft.listId, StoreEntity::reminders);
     auto copy = located->item->clone();
     const bool rescheduled = copy->applyReminder(draft, m_local);

@@ -2,6 +2,8 @@
 
 #include "Platform/Calendars/CalendarCollection.h"
 #include "Platform/Calendars/CalendarSource.h"
+#include "Platform/Calendars/CalendarStoreEngineFiles_p.h"
+#include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreEventDraft.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QScopeGuard>
 #include <QSet>
 #include <QString>
 #include <QTimeZone>
@@ -82,7 +85,10 @@ public:
     [[nodiscard]] QList<StoreEvent> events(const QDateTime& from, const QDateTime& to, const std::optional<QSet<QString>>& calendarIds);
     [[nodiscard]] std::optional<StoreEvent> event(const StoreEventRef& ref);
     StoreEvent createEvent(const StoreEventDraft& draft);
-    StoreEvent updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span);
+    // With `rebase`, the draft written is made from the occurrence as the
+    // file holds it at the moment of writing (see StoreEventRebase); `draft`
+    // then only names the calendar to look in first.
+    StoreEvent updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span, const StoreEventRebase& rebase = {});
     void deleteEvent(const StoreEventRef& ref, StoreSpan span);
     // Takes back a deleteEvent(thisEvent): the occurrence's EXDATE goes and
     // the series yields it again; returns it. notFound when the series or
@@ -104,7 +110,7 @@ public:
     [[nodiscard]] QList<StoreReminder> reminders(const StoreReminderQuery& query);
     [[nodiscard]] std::optional<StoreReminder> reminder(const QString& identifier);
     StoreReminder createReminder(const StoreReminderDraft& draft);
-    StoreReminder updateReminder(const QString& identifier, const StoreReminderDraft& draft);
+    StoreReminder updateReminder(const QString& identifier, const StoreReminderDraft& draft, const StoreReminderRebase& rebase = {});
     StoreReminder setCompleted(const QString& identifier, bool completed);
     void deleteReminder(const QString& identifier);
     // As restoreDeletedEvent, for a reminder.
@@ -181,6 +187,23 @@ private:
         std::shared_ptr<ical::ICalItem> item;
     };
 
+    // The file's bytes an edit read just before changing them.
+    struct ReadForSave {
+        QString path;
+        QByteArray bytes;
+    };
+
+    StoreEvent updateEventOnce(const StoreEventRef& ref, const StoreEventDraft& given, StoreSpan span, const StoreEventRebase& rebase);
+    StoreReminder updateReminderOnce(const QString& identifier, const StoreReminderDraft& given, const StoreReminderRebase& rebase);
+    // An edit's own read of the item's file, whole, just before it changes
+    // it: the item as the file holds it now (the cache may be a moment
+    // behind), and the bytes the save checks are still there right before it
+    // replaces the file.
+    [[nodiscard]] Located readForSave(const Located& located);
+    // Runs `edit` until its save replaces the very file it read: when another
+    // program saved the file in between, the edit is made again over what
+    // that program wrote, a few times at most.
+    template<class Edit> auto savedOverWhatWasRead(Edit edit);
     [[nodiscard]] bool granted(StoreEntity entity) const;
     void requireAccess(StoreEntity entity) const;
     [[nodiscard]] QList<CalendarCollection> scanCollections();
@@ -270,6 +293,23 @@ private:
     std::unique_ptr<ChangeJournal> m_journal;
     QSet<QString> m_walked; // watched folders walked whole since their watch began
     std::unique_ptr<UndoShelf> m_shelf;
+    std::optional<ReadForSave> m_readForSave; // while an edit runs: what it read
 };
+
+template<class Edit> auto CalendarStoreEngine::savedOverWhatWasRead(Edit edit)
+{
+    constexpr int kRounds = 5;
+    const auto done = qScopeGuard([this] { m_readForSave.reset(); });
+    for (int round = 1;; ++round) {
+        try {
+            return edit();
+        } catch (const FileChangedMeanwhile&) {
+            m_readForSave.reset();
+            if (round == kRounds)
+                throw CalendarStoreError(CalendarStoreError::Kind::io,
+                    QStringLiteral("Another app kept changing this item while Vantle saved it. Nothing was saved: try again."));
+        }
+    }
+}
 
 } // namespace vantle

@@ -261,10 +261,15 @@ std::unique_ptr<ICalItem> ICalItem::clone() const
 icalcomponent* ICalItem::master() const
 {
     const auto all = itemComponents(m_calendar.get(), m_todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT, m_uid);
+    // Two masters of one UID: the later version is the item, the first of
+    // equal ones.
+    icalcomponent* found = nullptr;
     for (icalcomponent* c : all) {
-        if (!hasRecurrenceId(c))
-            return c;
+        if (!hasRecurrenceId(c) && (!found || supersedes(c, found)))
+            found = c;
     }
+    if (found)
+        return found;
     return m_todo && !all.isEmpty() ? all.first() : nullptr;
 }
 

@@ -81,6 +81,17 @@ QString uidOf(icalcomponent* component)
     return fromUtf8(icalcomponent_get_uid(component));
 }
 
+bool supersedes(icalcomponent* a, icalcomponent* b)
+{
+    const int sequenceA = icalcomponent_get_sequence(a), sequenceB = icalcomponent_get_sequence(b);
+    if (sequenceA != sequenceB)
+        return sequenceA > sequenceB;
+    const icaltimetype stampA = icalcomponent_get_dtstamp(a), stampB = icalcomponent_get_dtstamp(b);
+    if (icaltime_is_null_time(stampA) || icaltime_is_null_time(stampB))
+        return false;
+    return icaltime_compare(stampA, stampB) > 0;
+}
+
 bool hasRecurrenceId(icalcomponent* component)
 {
     return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;

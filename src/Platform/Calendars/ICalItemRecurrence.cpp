@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QUuid>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <mutex>
@@ -122,22 +123,191 @@ qint64 periodSeconds(const icalrecurrencetype& rule)
     return unit * qMax<qint64>(1, rule.interval);
 }
 
+// The days a rule that steps by days or finer can give, from its date
+// parts alone (BYMONTH, BYMONTHDAY, BYYEARDAY, BYDAY): libical steps through
+// every day, hour or minute in search of the next instance, for centuries
+// when none comes, so the search is bounded by this cheap one of our own.
+// Not for rules whose days depend on more (BYWEEKNO, BYSETPOS, a BYDAY with
+// a position).
+class RuleDays
+{
+public:
+    static std::optional<RuleDays> of(const icalrecurrencetype& rule)
+    {
+        const bool byDays = rule.freq == ICAL_DAILY_RECURRENCE || isSubDaily(rule);
+        if (!byDays || rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX)
+            return std::nullopt;
+        RuleDays days;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+                return std::nullopt;
+            // libical counts from Sunday = 1, Qt from Monday = 1.
+            const int weekday = (int(icalrecurrencetype_day_day_of_week(rule.by_day[i])) + 5) % 7 + 1;
+            days.m_weekdays |= 1 << weekday;
+        }
+        const auto copy = [](const short* from, int size, QList<int>& to) {
+            for (int i = 0; i < size && from[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+                to << from[i];
+        };
+        copy(rule.by_month, ICAL_BY_MONTH_SIZE, days.m_months);
+        copy(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE, days.m_monthDays);
+        copy(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, days.m_yearDays);
+        if (!days.m_weekdays && days.m_months.isEmpty() && days.m_monthDays.isEmpty() && days.m_yearDays.isEmpty())
+            return std::nullopt; // every day
+        return days;
+    }
+
+    [[nodiscard]] bool gives(const QDate& day) const
+    {
+        if (m_weekdays && !(m_weekdays & (1 << day.dayOfWeek())))
+            return false;
+        if (!m_months.isEmpty() && !m_months.contains(day.month()))
+            return false;
+        const auto matches = [](const QList<int>& values, int value, int count) {
+            for (const int v : values) {
+                if (v == value || (v < 0 && count + 1 + v == value))
+                    return true;
+            }
+            return false;
+        };
+        if (!m_monthDays.isEmpty() && !matches(m_monthDays, day.day(), day.daysInMonth()))
+            return false;
+        return m_yearDays.isEmpty() || matches(m_yearDays, day.dayOfYear(), day.daysInYear());
+    }
+
+    // The first day from `from` on that the rule can give, looking no
+    // further than `last`.
+    [[nodiscard]] std::optional<QDate> firstFrom(QDate from, const QDate& last) const
+    {
+        for (; from <= last; from = from.addDays(1)) {
+            if (gives(from))
+                return from;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int m_weekdays = 0; // bit n: Qt's weekday n
+    QList<int> m_months;
+    QList<int> m_monthDays;
+    QList<int> m_yearDays;
+};
+
+bool timeGiven(const icalrecurrencetype& rule, const icaltimetype& time)
+{
+    const auto given = [](const short* parts, int size, int value) {
+        if (parts[0] == ICAL_RECURRENCE_ARRAY_MAX)
+            return true;
+        for (int i = 0; i < size && parts[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (parts[i] == value)
+                return true;
+        }
+        return false;
+    };
+    return given(rule.by_hour, ICAL_BY_HOUR_SIZE, time.hour) && given(rule.by_minute, ICAL_BY_MINUTE_SIZE, time.minute)
+        && given(rule.by_second, ICAL_BY_SECOND_SIZE, time.second);
+}
+
+// How far ahead a rule's next day is looked for: every pattern of weekdays
+// and dates repeats within 28 years, apart from the century's leap rule.
+constexpr int kRuleDaysHorizon = 28 * 366 + 7;
+
+// Whether BYSETPOS can pick anything at all: a month holds at most 31 days
+// (23 weekdays of five), a year 366, each with its hours, minutes and seconds.
+bool setPositionsCanMatch(const icalrecurrencetype& rule)
+{
+    if (rule.by_set_pos[0] == ICAL_RECURRENCE_ARRAY_MAX)
+        return true;
+    const auto count = [](const short* parts, int size) {
+        int n = 0;
+        while (n < size && parts[n] != ICAL_RECURRENCE_ARRAY_MAX)
+            ++n;
+        return n;
+    };
+    qint64 days = 0;
+    switch (rule.freq) {
+    case ICAL_MONTHLY_RECURRENCE: {
+        // Each weekday comes four or five times a month, at most three of
+        // them five times; a weekday with a position picks one day.
+        int weekdays = 0;
+        int positioned = 0;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+                ++positioned;
+            else
+                weekdays |= 1 << int(icalrecurrencetype_day_day_of_week(rule.by_day[i]));
+        }
+        const int distinct = qPopulationCount(quint32(weekdays));
+        const int monthDays = count(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+        const qint64 byDay = distinct || positioned ? qMin(31, 4 * distinct + qMin(distinct, 3) + positioned) : 31;
+        days = monthDays ? qMin<qint64>(monthDays, byDay) : byDay;
+        break;
+    }
+    case ICAL_YEARLY_RECURRENCE:
+        days = 366;
+        break;
+    default:
+        return true;
+    }
+    const qint64 set = days * qMax(1, count(rule.by_hour, ICAL_BY_HOUR_SIZE)) * qMax(1, count(rule.by_minute, ICAL_BY_MINUTE_SIZE))
+        * qMax(1, count(rule.by_second, ICAL_BY_SECOND_SIZE));
+    for (int i = 0; i < ICAL_BY_SETPOS_SIZE && rule.by_set_pos[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (qAbs(rule.by_set_pos[i]) <= set)
+            return true;
+    }
+    return false;
+}
+
 void addSeconds(icaltimetype& time, qint64 seconds)
 {
     icaltime_adjust(&time, static_cast<int>(seconds / 86400), 0, 0, static_cast<int>(seconds % 86400));
 }
 
+// Moves `next` (a point of the rule's grid) on to the first point the rule
+// gives: true there, false when no day comes before the window's end, none
+// when none comes for decades or its hour, minute and second parts leave out
+// every point of a day.
+std::optional<bool> stepToGivenTime(
+    icaltimetype& next, const icalrecurrencetype& rule, const RuleDays& days, qint64 period, const std::optional<QDate>& windowEnd)
+{
+    qint64 misses = 0;
+    for (;;) {
+        const QDate day = toDate(next);
+        if (!days.gives(day)) {
+            const QDate horizon = day.addDays(kRuleDaysHorizon);
+            const std::optional<QDate> on = days.firstFrom(day.addDays(1), windowEnd ? qMin(*windowEnd, horizon) : horizon);
+            if (!on) {
+                if (windowEnd && *windowEnd < horizon && days.firstFrom(*windowEnd, horizon))
+                    return false;
+                return std::nullopt;
+            }
+            const qint64 gap = qint64(day.daysTo(*on)) * 86400 - (next.hour * 3600 + next.minute * 60 + next.second);
+            addSeconds(next, (gap + period - 1) / period * period);
+            continue;
+        }
+        if (timeGiven(rule, next))
+            return true;
+        if (++misses > 2 * 86400)
+            return std::nullopt;
+        addSeconds(next, period);
+    }
+}
+
 // Walks the instants one RRULE gives, in order, until `visit` returns false.
 // UNTIL is applied here on instants rather than by libical, because the
 // iterator runs on floating wall times of the event's zone. With `jumpTo`,
-// a rule without COUNT starts close before that instant.
+// a rule without COUNT starts close before that instant; with `windowEnd`, no
+// instance after that wall day is looked for. False when the walk was cut:
+// too many instances, or a rule that gives no day for decades.
 template<class Visit>
-bool forEachRuleInstant(
-    icalproperty* ruleProperty, const PropertyTime& start, const TimeContext& context, const std::optional<QDateTime>& jumpTo, Visit visit)
+bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, const TimeContext& context,
+    const std::optional<QDateTime>& jumpTo, Visit visit, const std::optional<QDate>& windowEnd = std::nullopt)
 {
     icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
     if (rule.freq == ICAL_NO_RECURRENCE)
         return true;
+    if (!setPositionsCanMatch(rule))
+        return false;
     giveWeekNumbersTheStartsWeekday(rule, start.time);
     const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
     QDateTime until;
@@ -166,8 +336,13 @@ bool forEachRuleInstant(
             setStart = true;
         }
     }
-    icalrecur_iterator* it = plain ? nullptr : icalrecur_iterator_new(rule, first);
-    if (!plain && !it)
+    const std::optional<RuleDays> ruleDays = plain ? std::nullopt : RuleDays::of(rule);
+    // A finer rule whose days are known here is stepped by hand as well, over
+    // the days it gives only: libical would step through every second of the
+    // days between.
+    const bool handStepped = subDaily && ruleDays.has_value();
+    icalrecur_iterator* it = plain || handStepped ? nullptr : icalrecur_iterator_new(rule, first);
+    if (!plain && !handStepped && !it)
         return true;
     if (setStart) {
         const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
@@ -178,16 +353,41 @@ bool forEachRuleInstant(
     }
     bool complete = true;
     icaltimetype next = first;
+    // The wall day the walk has reached, and the next day the rule can give.
+    QDate reached = toDate(first);
+    if (setStart && jumpTo)
+        reached = qMax(
+            reached, jumpTo->toTimeZone(utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local())).date().addDays(-2));
+    std::optional<QDate> nextDay;
     for (int n = 0;; ++n) {
         if (n >= kMaxIterations) {
             complete = false;
             break;
+        }
+        if (ruleDays && !handStepped && (!nextDay || *nextDay < reached)) {
+            const QDate horizon = reached.addDays(kRuleDaysHorizon);
+            nextDay = ruleDays->firstFrom(reached, windowEnd ? qMin(*windowEnd, horizon) : horizon);
+            if (!nextDay) {
+                // None in the window is the window's answer; none for decades is a cut.
+                complete = windowEnd && *windowEnd < horizon && ruleDays->firstFrom(*windowEnd, horizon).has_value();
+                break;
+            }
         }
         icaltimetype t;
         if (plain) {
             // Stepping by hand: libical takes microseconds per instance here.
             if (rule.count > 0 && n >= rule.count)
                 break;
+            t = next;
+            addSeconds(next, period);
+        } else if (handStepped) {
+            if (rule.count > 0 && n >= rule.count)
+                break;
+            const std::optional<bool> found = stepToGivenTime(next, rule, *ruleDays, period, windowEnd);
+            if (!found || !*found) {
+                complete = found.has_value();
+                break;
+            }
             t = next;
             addSeconds(next, period);
         } else {
@@ -204,6 +404,8 @@ bool forEachRuleInstant(
             break;
         if (!visit(instant, t))
             break;
+        // A day finer rules may give again; a daily one only after it.
+        reached = toDate(t).addDays(rule.freq == ICAL_DAILY_RECURRENCE ? 1 : 0);
     }
     if (it)
         icalrecur_iterator_free(it);
@@ -273,8 +475,9 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
     }
     // One pass over the components: a series may carry thousands of
     // overrides, so only where each one lands is read here; its record waits
-    // for a window that reaches it. A later override for the same recurrence
-    // id replaces an earlier one.
+    // for a window that reaches it. Of two overrides for the same recurrence
+    // id the later version counts (higher SEQUENCE, then later DTSTAMP), the
+    // last in the file of equal ones.
     QMap<qint64, icalcomponent*> moved;
     const PropertyTime seriesStartTime = main ? result->start : PropertyTime {};
     const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
@@ -283,8 +486,13 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
         if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
             continue;
         const QDateTime id = recurrenceId(c, ctx, seriesStartTime);
-        if (id.isValid())
+        if (!id.isValid())
+            continue;
+        auto held = moved.find(id.toSecsSinceEpoch());
+        if (held == moved.end())
             moved.insert(id.toSecsSinceEpoch(), c);
+        else if (!supersedes(*held, c))
+            *held = c;
     }
     result->movedIds.reserve(moved.size());
     result->moved.reserve(moved.size());
@@ -341,6 +549,8 @@ QList<StoreEvent> ICalItem::occurrences(
     // An instance starting from here on may reach into the window; only those
     // count towards the window's cap.
     const QDateTime reach = from.addSecs(-series.length);
+    // The window's last day in any zone the rule's wall times may be in.
+    const std::optional<QDate> lastWallDay = to.toUTC().date().addDays(2);
     QList<QDateTime> instants;
     // The start is the set's first instance, whatever its rules and dates
     // say (an UNTIL before it, a start the rule does not give).
@@ -355,24 +565,27 @@ QList<StoreEvent> ICalItem::occurrences(
         const int count = series.ruleCounts[r];
         int given = 0;
         bool startApart = false;
-        const bool complete = forEachRuleInstant(rule, series.start, ctx, reach, [&](const QDateTime& instant, const icaltimetype&) {
-            if (count > 0) {
-                if (++given == 1)
-                    startApart = instant != base.start;
-                if (startApart && given >= count)
+        const bool complete = forEachRuleInstant(
+            rule, series.start, ctx, reach,
+            [&](const QDateTime& instant, const icaltimetype&) {
+                if (count > 0) {
+                    if (++given == 1)
+                        startApart = instant != base.start;
+                    if (startApart && given >= count)
+                        return false;
+                }
+                if (instant >= to)
                     return false;
-            }
-            if (instant >= to)
-                return false;
-            if (instant < reach)
+                if (instant < reach)
+                    return true;
+                if (++inside > kMaxInstancesPerWindow) {
+                    capped = true;
+                    return false;
+                }
+                instants << instant;
                 return true;
-            if (++inside > kMaxInstancesPerWindow) {
-                capped = true;
-                return false;
-            }
-            instants << instant;
-            return true;
-        });
+            },
+            lastWallDay);
         if ((!complete || capped) && limitHit)
             *limitHit = true;
     }

@@ -315,17 +315,25 @@ void ICalItem::carryIntoOverrides(const StoreEvent& before, const StoreEventDraf
     for (icalcomponent* o : overrides()) {
         const StoreEvent own = eventRecord(o, ctx, false);
         StoreEventDraft draft;
-        draft.title = own.title;
-        draft.start = own.start;
-        draft.end = own.end;
-        draft.isAllDay = own.isAllDay;
-        draft.timeZoneId = own.timeZoneId;
-        draft.location = own.location;
-        draft.url = own.url;
-        draft.notes = own.notes;
-        draft.alarms = own.alarms;
-        draft.availability = own.availability;
-        draft.keepRecurrence = true;
+        // Every member by name, so one added to the draft is decided here:
+        // the override's own, or carried from the series' change. The
+        // calendar and the repetition are the series'; the times stay the
+        // override's own.
+        auto& [calendarId, title, start, end, isAllDay, timeZoneId, location, url, notes, alarms, availability, recurrence, keepRecurrence]
+            = draft;
+        Q_UNUSED(calendarId);
+        Q_UNUSED(recurrence);
+        title = own.title;
+        start = own.start;
+        end = own.end;
+        isAllDay = own.isAllDay;
+        timeZoneId = own.timeZoneId;
+        location = own.location;
+        url = own.url;
+        notes = own.notes;
+        alarms = own.alarms;
+        availability = own.availability;
+        keepRecurrence = true;
         bool changed = false;
         const auto carry = [&changed](auto& field, const auto& was, const auto& now) {
             if (was != now && field == was) {
@@ -351,10 +359,13 @@ icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZon
 {
     const TimeContext ctx = context(local);
     const PropertyTime start = seriesStart();
+    icalcomponent* found = nullptr;
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx, start) == occurrence)
-            return o;
+        if (recurrenceId(o, ctx, start) == occurrence && (!found || !supersedes(found, o)))
+            found = o;
     }
+    if (found)
+        return found;
     icalcomponent* main = master();
     if (!main)
         return nullptr;

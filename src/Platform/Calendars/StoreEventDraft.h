@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vantle {
@@ -44,5 +45,11 @@ struct StoreEventDraft {
 
     friend bool operator==(const StoreEventDraft&, const StoreEventDraft&) = default;
 };
+
+// Makes the draft to write from the occurrence as its file holds it at the
+// moment of writing, or throws to refuse the edit. Called on the store's
+// queue, once per read of the file: again when another program saved the
+// file between the read and the save.
+using StoreEventRebase = std::function<StoreEventDraft(const StoreEvent& stored)>;
 
 } // namespace vantle

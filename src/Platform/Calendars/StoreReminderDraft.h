@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vantle {
@@ -24,5 +25,8 @@ struct StoreReminderDraft {
 
     friend bool operator==(const StoreReminderDraft&, const StoreReminderDraft&) = default;
 };
+
+// As StoreEventRebase, for a reminder.
+using StoreReminderRebase = std::function<StoreReminderDraft(const StoreReminder& stored)>;
 
 } // namespace vantle

@@ -295,3 +295,58 @@ TEST_F(CalendarProducerFiles, EditsWhereverTheZonesStandChangeOnlyTheLinesTheyOw
         }
     }
 }
+
+// One item twice in a file (two masters of a UID, or two overrides of one
+// RECURRENCE-ID): the later version counts, by SEQUENCE and then DTSTAMP,
+// wherever each stands in the file.
+TEST_F(CalendarProducerFiles, TheLaterVersionOfADuplicateComponentCounts)
+{
+    const auto event = [](const QString& title, int sequence, const QString& stamp, const QString& extra) {
+        return QStringLiteral("BEGIN:VEVENT\nUID:dup\nDTSTAMP:%1\nSEQUENCE:%2\nDTSTART:20240603T090000Z\nDTEND:20240603T100000Z\n"
+                              "SUMMARY:%3\n%4END:VEVENT\n")
+            .arg(stamp)
+            .arg(sequence)
+            .arg(title, extra);
+    };
+    const auto file = [](const QString& a, const QString& b) {
+        return QStringLiteral("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//EN\n") + a + b + QStringLiteral("END:VCALENDAR\n");
+    };
+    const QString early = QStringLiteral("20240101T000000Z"), late = QStringLiteral("20240201T000000Z");
+    struct Row {
+        const char* name;
+        QString first;
+        QString second;
+    };
+    const QString daily = QStringLiteral("RRULE:FREQ=DAILY;COUNT=3\n");
+    const QString moved = QStringLiteral("RECURRENCE-ID:20240604T090000Z\n");
+    const Row masters[] = {
+        { "higher sequence second", event("old", 0, late, {}), event("new", 1, early, {}) },
+        { "higher sequence first", event("new", 2, early, {}), event("old", 1, late, {}) },
+        { "same sequence, later stamp first", event("new", 1, late, {}), event("old", 1, early, {}) },
+    };
+    // Each version in a file of its own name, the last one gone.
+    int written = 0;
+    const auto replace = [&](const QString& text) {
+        QFile::remove(QDir(calendar.path).filePath(QStringLiteral("dup-%1.ics").arg(written)));
+        writeIcs(calendar.path, QStringLiteral("dup-%1.ics").arg(++written), text);
+    };
+    for (const Row& row : masters) {
+        SCOPED_TRACE(row.name);
+        replace(file(row.first, row.second));
+        const auto read = awaitTask(store->event(StoreEventRef { QStringLiteral("dup"), std::nullopt }));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->title, QStringLiteral("new"));
+    }
+    const Row overrides[] = {
+        { "higher sequence first", event("new", 3, early, moved), event("old", 1, late, moved) },
+        { "later stamp first", event("new", 1, late, moved), event("old", 1, early, moved) },
+        { "higher sequence second", event("old", 1, late, moved), event("new", 2, early, moved) },
+    };
+    for (const Row& row : overrides) {
+        SCOPED_TRACE(row.name);
+        replace(file(event("series", 0, early, daily), row.first + row.second));
+        const QList<StoreEvent> all = occurrencesOf(QStringLiteral("dup"));
+        ASSERT_EQ(all.size(), 3);
+        EXPECT_EQ(all[1].title, QStringLiteral("new"));
+    }
+}
