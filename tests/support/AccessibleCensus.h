@@ -11,8 +11,8 @@ namespace vantle::test {
 
 // What a keyboard and a screen reader meet in a window, read through Qt's
 // in-process accessible tree as a screen reader reads it over AT-SPI: the
-// Tab stops in the order Tab reaches them from `from` (the window's content
-// when none), and which of them read without a useful name, role or state:
+// Tab stops in the order Tab reaches them from `from` (else from the focused
+// item, else the window's content), and which of them read without a useful name, role or state:
 // - no name (or an empty one);
 // - a role that says nothing of what the stop does (none, a client area, a
 //   pane, a plain grouping);
@@ -62,10 +62,11 @@ inline AccessibleCensus takeAccessibleCensus(QQuickWindow& window, QQuickItem* f
 {
     QAccessible::setActive(true);
     AccessibleCensus census;
-    QQuickItem* start = from ? from : window.contentItem();
+    // From where the keys are: an open sheet or dialog fences its own chain.
+    QQuickItem* start = from ? from : (window.activeFocusItem() ? window.activeFocusItem() : window.contentItem());
     // The chain is a ring: it ends where it comes back to a stop already met.
     QSet<QQuickItem*> met;
-    for (QQuickItem* at = start->nextItemInFocusChain(true); at && !met.contains(at); at = at->nextItemInFocusChain(true)) {
+    for (QQuickItem* at = start; at && !met.contains(at); at = at->nextItemInFocusChain(true)) {
         met.insert(at);
         if (at == window.contentItem() || !at->isVisible() || !at->activeFocusOnTab())
             continue;

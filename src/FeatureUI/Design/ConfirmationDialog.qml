@@ -6,8 +6,8 @@ import Vantle.Theming
 
 // A modal question with ordered buttons. Each button is { text, role }
 // with role "destructive", "cancel" or "" (default); a click emits
-// triggered(index) and closes. The dialog opens with the keys on its default
-// button (`defaultIndex`, else the first that is not Cancel; a lone button,
+// triggered(index) and closes. The dialog opens with the keys, and its ring,
+// on its default button (the first that is not Cancel; a lone button,
 // whatever its role, acknowledges). The keys are the desktop's: Return runs
 // the button Tab has reached, else the default one, Space the reached one;
 // Escape runs the Cancel button. Without a
@@ -22,10 +22,6 @@ T.Popup {
 
     signal triggered(int index)
     signal dismissed()
-
-    // The button the keys start on and Return runs when Tab reached none;
-    // -1 for the first that is not Cancel.
-    property int defaultIndex: -1
 
     property bool choosing: false
     // What had the keys before the dialog: they go back to it as it closes.
@@ -177,9 +173,8 @@ T.Popup {
         if (fallback >= 0)
             root.choose(fallback);
     }
+    // The button the keys start on and Return runs when Tab reached none.
     function defaultButton(): int {
-        if (root.defaultIndex >= 0 && root.defaultIndex < root.buttons.length)
-            return root.defaultIndex;
         const first = root.indexOfRole(false);
         return first >= 0 ? first : (root.buttons.length === 1 ? 0 : -1);
     }

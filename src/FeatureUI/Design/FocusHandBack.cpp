@@ -142,9 +142,10 @@ FocusHandBack::Scene FocusHandBack::sceneOf(QQuickWindow* window, QQuickItem* be
         if (child->inherits("QQuickOverlay"))
             scene.overlay = child;
     }
-    // The open modal popup on top: popups are the objects of the window's tree.
+    // The open modal popup on top: popups are objects of the window's tree
+    // (those declared in the window are the window's own children).
     if (scene.overlay) {
-        const QList<QObject*> objects = window->contentItem()->findChildren<QObject*>();
+        const QList<QObject*> objects = window->findChildren<QObject*>();
         qreal topZ = 0;
         for (QObject* object : objects) {
             if (!object->inherits("QQuickPopup") || !object->property("opened").toBool() || !object->property("modal").toBool())

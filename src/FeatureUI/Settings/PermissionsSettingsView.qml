@@ -132,8 +132,6 @@ SettingsColumn {
     ConfirmationDialog {
         id: revokeDialog
         objectName: "revokeDialog"
-        // Revoking takes a deliberate choice: the keys start on Cancel.
-        defaultIndex: 1
         title: pageModel.confirmationTitle
         message: pageModel.confirmationMessage
         buttons: [
