@@ -1,6 +1,7 @@
 #include "App/AppCommands.h"
 
 #include "App/MainWindowOpener.h"
+#include "App/OnboardingPresenter.h"
 #include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Design/Transaction.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -170,7 +171,12 @@ void AppCommands::build()
                     std::function<void()>([&navigation] { navigation.setSidebarCollapsed(!navigation.isSidebarCollapsed()); }));
             }) },
         { QStringLiteral("commandPalette"), view, tr("Command Palette"), QStringLiteral("Ctrl+K"), always,
-            withWindow([](NavigationModel& navigation) { navigation.setCommandPaletteVisible(true); }) },
+            withWindow([](NavigationModel& navigation) {
+                // Never behind the tour's card, where nobody sees or hears it.
+                const OnboardingPresenter* tour = OnboardingPresenter::instance();
+                if (!tour || !tour->isPresented())
+                    navigation.setCommandPaletteVisible(true);
+            }) },
         { QStringLiteral("toggleDetails"), view, tr("Toggle Details"), QStringLiteral("Ctrl+Alt+I"), always,
             withWindow([](NavigationModel& navigation) { navigation.setDetailColumnVisible(!navigation.isDetailColumnVisible()); }) },
 

@@ -403,3 +403,128 @@ TEST_F(DesktopHabits, ASidebarTooltipCoversNoRowAboveAndSaysSomething)
     EXPECT_GE(tipRect.top(), rowRect.center().y());
     EXPECT_EQ(find(QStringLiteral("toolTipText"))->property("text").toString(), sidebarsection::title(SidebarSection::calendar));
 }
+
+namespace {
+
+// The keys are on a control a person sees: visible, in the active window,
+// a Tab stop or a field (not the window, the page's slot or a bare container).
+bool keysOnAVisibleControl(QQuickWindow& window)
+{
+    QQuickItem* focused = window.activeFocusItem();
+    if (!window.isActive() || !focused || !focused->isVisible() || focused->width() <= 0 || focused == window.contentItem())
+        return false;
+    if (focused->activeFocusOnTab() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
+        return true;
+    // Else a page's own keys item (a grid that takes the arrows): not the
+    // page's slot, its root, or a container round them.
+    for (const char* slot : { "pageLoader", "focusPageSlot" }) {
+        QQuickItem* home = findItemNamed(window.contentItem(), QString::fromLatin1(slot));
+        if (home && (focused == home || focused->isAncestorOf(home) || focused == home->property("item").value<QQuickItem*>()))
+            return false;
+    }
+    return true;
+}
+
+QString focusedName(QQuickWindow& window)
+{
+    QQuickItem* focused = window.activeFocusItem();
+    if (!focused)
+        return QStringLiteral("nothing");
+    return focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className()) : focused->objectName();
+}
+
+} // namespace
+
+// The palette is modal: Tab and Shift+Tab stay in it, Escape closes it, and
+// the keys are then on a control of the page again.
+TEST_F(DesktopHabits, ThePaletteKeepsTabAndEscapeClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (field = find(QStringLiteral("paletteField"))) && field->hasActiveFocus(); }));
+    for (const char* keys : { "Tab", "Tab", "shift+Tab", "Tab" }) {
+        ASSERT_TRUE(key(QString::fromLatin1(keys)));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(field->hasActiveFocus()) << keys << " took the keys to " << qPrintable(focusedName(*window));
+        EXPECT_TRUE(navigation.isCommandPaletteVisible());
+    }
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+    EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); })) << qPrintable(focusedName(*window));
+}
+
+// Wherever the keys were left nowhere, they land on a visible control: at
+// start, after a palette row ran, after Escape closed the calendar's search,
+// after an event made with Ctrl+N from another page was saved, and on
+// entering Focus mode.
+TEST_F(DesktopHabits, TheKeysAreNeverLeftNowhere)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));
+    EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); }, 10000)) << "at start: " << qPrintable(focusedName(*window));
+
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("Calendar") }));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField"))->property("text").toString() == QStringLiteral("Calendar"); }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+    EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); })) << "after a row ran: " << qPrintable(focusedName(*window));
+
+    navigation.setSection(SidebarSection::calendar);
+    QQuickItem* toggle = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (toggle = shown(QStringLiteral("searchToggle"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(click(toggle));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("searchField")) && shown(QStringLiteral("searchField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("searchField")) == nullptr; }));
+    EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); }))
+        << "after the search closed: " << qPrintable(focusedName(*window));
+
+    navigation.setSection(SidebarSection::reminders);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("pageLoader")) && keysOnAVisibleControl(*window); }, 10000));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+n")));
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (title = shown(QStringLiteral("titleInput"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("Review") }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("ctrl+Return")));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); })) << "after the save: " << qPrintable(focusedName(*window));
+
+    navigation.setFocusModeActive(true);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("focusPageSlot")) != nullptr; }, 10000));
+    EXPECT_TRUE(spinUntil(
+        [&] { return keysOnAVisibleControl(*window) && shown(QStringLiteral("focusPageSlot"))->isAncestorOf(window->activeFocusItem()); },
+        10000))
+        << "in Focus mode: " << qPrintable(focusedName(*window));
+}
+
+// Home's day strip is one Tab stop whose arrows move the day.
+TEST_F(DesktopHabits, HomesDayStripIsOneStopMovedByArrows)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    QQuickItem* strip = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (strip = shown(QStringLiteral("dayList"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    // Tab until the strip has the keys.
+    for (int presses = 0; presses < 40 && !strip->hasActiveFocus(); ++presses) {
+        ASSERT_TRUE(key(QStringLiteral("Tab")));
+        ASSERT_TRUE(settled());
+    }
+    ASSERT_TRUE(strip->hasActiveFocus()) << qPrintable(focusedName(*window));
+    const QDate before = navigation.focusedDate().date();
+    ASSERT_TRUE(key(QStringLiteral("Right")));
+    EXPECT_TRUE(spinUntil([&] { return navigation.focusedDate().date() == before.addDays(1); }))
+        << navigation.focusedDate().toString().toStdString();
+    ASSERT_TRUE(key(QStringLiteral("Left")));
+    EXPECT_TRUE(spinUntil([&] { return navigation.focusedDate().date() == before; }));
+    // One Tab leaves the strip, and no day tile takes the keys.
+    ASSERT_TRUE(key(QStringLiteral("Tab")));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(strip->hasActiveFocus());
+    EXPECT_NE(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(), QStringLiteral("dayTile"));
+}

@@ -1,5 +1,7 @@
 #include "SceneAudit.h"
 
+#include "support/AccessibleCensus.h"
+
 #include <QAccessible>
 #include <QCursor>
 #include <QQmlContext>
@@ -116,6 +118,7 @@ struct Exposed {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     bool checkable = false;
+    bool selected = false;
 };
 
 Exposed exposure(QQuickItem* item)
@@ -131,7 +134,21 @@ Exposed exposure(QQuickItem* item)
     result.role = iface->role();
     result.name = iface->text(QAccessible::Name).trimmed();
     result.checkable = iface->state().checkable;
+    result.selected = iface->state().selected;
     return result;
+}
+
+// One of a group of choices, one chosen: a segmented control, a filter
+// bar, a strip of days.
+bool inChoiceGroup(QQuickItem* item)
+{
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        const QString type = typeName(at);
+        if (type.contains(QLatin1String("SegmentedControl")) || type.contains(QLatin1String("FilterBar"))
+            || type.contains(QLatin1String("DayScroller")))
+            return true;
+    }
+    return false;
 }
 
 bool looksLikeCheckBox(QQuickItem* item)
@@ -181,6 +198,12 @@ struct Walk {
                 audit.unnamedItems << describe(item);
             }
         }
+        if (exposed.exposed && exposed.role == QAccessible::Button && exposed.selected && !exposed.checkable && inChoiceGroup(item))
+            fault(QStringLiteral("a chosen choice without its checked state: %1").arg(describe(item)));
+        if (exposed.exposed && exposed.role == QAccessible::Heading && exposed.name.isEmpty())
+            fault(QStringLiteral("a heading without a name: %1").arg(describe(item)));
+        if (item->objectName() == QLatin1String("toastCapsule") && exposed.role != QAccessible::AlertMessage)
+            fault(QStringLiteral("a toast not read as an alert: %1").arg(describe(item)));
         if (clicks && !inTabChain(item))
             fault(QStringLiteral("takes clicks, not reached by Tab: %1").arg(describe(item)));
         if (tabStop && exposed.name.isEmpty())
@@ -207,6 +230,10 @@ SceneAudit auditWindow(QQuickWindow& window)
     Walk walk;
     walk.windowRect = QRectF(0, 0, window.width(), window.height());
     walk.visit(window.contentItem(), 1);
+    const test::AccessibleCensus census = test::takeAccessibleCensus(window);
+    walk.audit.tabStops = census.stops;
+    walk.audit.lacking = census.lacking;
+    walk.audit.lackingItems = census.lackingItems;
     return walk.audit;
 }
 

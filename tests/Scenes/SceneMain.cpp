@@ -368,6 +368,9 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         std::printf("%s: %d interactive, %d without a name\n", qPrintable(scene), found.interactive, found.unnamed);
         for (const QString& unnamed : found.unnamedItems)
             std::printf("  without a name: %s\n", qPrintable(unnamed));
+        std::printf("%s: %d Tab stops, %d without a useful name, role or state\n", qPrintable(scene), found.tabStops, found.lacking);
+        for (const QString& lacking : found.lackingItems)
+            std::printf("  lacking %s\n", qPrintable(lacking));
         if (!found.faults.isEmpty())
             problems << found.faults;
     } else {

@@ -10,6 +10,8 @@ import Vantle.Theming
 // results. The field owns the keys: Up and Down move the selection (which
 // stays in view), Return runs it, Escape closes; each is taken before any
 // page shortcut can see it. Return while an input method composes runs nothing.
+// The palette is modal: Tab and Shift+Tab stay in it (its field is its one
+// stop), and Escape closes it from anything in it.
 Item {
     id: root
 
@@ -18,6 +20,9 @@ Item {
 
     objectName: "commandPalette"
     Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Command palette")
+
+    Keys.onEscapePressed: root.palette.close()
 
     Component.onCompleted: {
         root.palette.open();
@@ -85,11 +90,13 @@ Item {
                 background: null
                 focus: true
                 Accessible.name: qsTr("Command palette search")
+                // The selected row, read out as the arrows move it.
+                Accessible.description: (results.currentItem as CommandPaletteRow)?.title ?? ""
                 text: root.palette.query
                 onTextEdited: root.palette.query = field.text
 
                 Keys.onShortcutOverride: event => {
-                    event.accepted = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape].includes(event.key);
+                    event.accepted = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape, Qt.Key_Tab, Qt.Key_Backtab].includes(event.key);
                 }
                 Keys.onPressed: event => {
                     switch (event.key) {
@@ -106,6 +113,9 @@ Item {
                         break;
                     case Qt.Key_Escape:
                         root.palette.close();
+                        break;
+                    case Qt.Key_Tab:
+                    case Qt.Key_Backtab:
                         break;
                     default:
                         return;

@@ -88,6 +88,7 @@ Item {
                         font: Theme.typography.headline
                         color: Theme.colors.textPrimary
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Repeater {
                         model: root.card.subtitles

@@ -6,9 +6,11 @@ import Vantle.Theming
 
 // A modal question with ordered buttons. Each button is { text, role }
 // with role "destructive", "cancel" or "" (default); a click emits
-// triggered(index) and closes. The keys are the desktop's: Return runs the
-// button Tab has reached, else the default one (the first that is not
-// Cancel; a lone button, whatever its role, acknowledges), Space the reached one; Escape runs the Cancel button. Without a
+// triggered(index) and closes. The dialog opens with the keys, and its ring,
+// on its default button (the first that is not Cancel; a lone button,
+// whatever its role, acknowledges). The keys are the desktop's: Return runs
+// the button Tab has reached, else the default one, Space the reached one;
+// Escape runs the Cancel button. Without a
 // Cancel button, Escape, like a click outside, dismisses: only dismissed()
 // is emitted, no button's handler runs.
 T.Popup {
@@ -22,6 +24,8 @@ T.Popup {
     signal dismissed()
 
     property bool choosing: false
+    // What had the keys before the dialog: they go back to it as it closes.
+    property Item keysBefore: null
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -33,26 +37,19 @@ T.Popup {
     width: Math.min(420, (parent ? parent.width : 420) - 2 * Theme.metrics.space(4))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
-    onOpened: choosing = false
+    onAboutToShow: root.keysBefore = (root.parent as Item)?.Window.activeFocusItem ?? null
+    onOpened: {
+        choosing = false;
+        const slot = buttonRepeater.itemAt(root.defaultButton()) as Loader;
+        if (slot && slot.item)
+            (slot.item as Item).forceActiveFocus(Qt.TabFocusReason);
+    }
     onClosed: {
         if (!choosing)
             root.dismissed();
-        root.leaveNoHiddenFocus();
-    }
-    // The focus comes back to what had it before the dialog; when the answer
-    // hid that control, it moves on to the next one of the Tab chain.
-    function leaveNoHiddenFocus() {
-        const overlay = root.parent as Item;
-        const focused = overlay ? overlay.Window.activeFocusItem : null;
-        for (let at = focused; at; at = at.parent) {
-            if (at === root.contentItem)
-                return;
-        }
-        if (focused && !focused.visible) {
-            const next = focused.nextItemInFocusChain(true);
-            if (next && next !== focused)
-                next.forceActiveFocus(Qt.TabFocusReason);
-        }
+        // Back to what had the keys, or on along the Tab chain when the
+        // answer hid it (the shared rule).
+        FocusHandBack.request(root.parent as Item, FocusHandBack.PopupClosed, root.keysBefore);
     }
 
     T.Overlay.modal: Rectangle {
@@ -82,6 +79,7 @@ T.Popup {
         focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
+        Accessible.description: root.message
         Keys.onReturnPressed: root.chooseByKeys()
         Keys.onEnterPressed: root.chooseByKeys()
         Keys.onEscapePressed: {
@@ -171,11 +169,14 @@ T.Popup {
                 return;
             }
         }
-        const fallback = root.indexOfRole(false);
+        const fallback = root.defaultButton();
         if (fallback >= 0)
             root.choose(fallback);
-        else if (root.buttons.length === 1)
-            root.choose(0);
+    }
+    // The button the keys start on and Return runs when Tab reached none.
+    function defaultButton(): int {
+        const first = root.indexOfRole(false);
+        return first >= 0 ? first : (root.buttons.length === 1 ? 0 : -1);
     }
 
     function choose(index: int) {

@@ -67,8 +67,10 @@ Item {
 
                 Accessible.role: Accessible.Button
                 Accessible.name: String(chip.modelData.title ?? "")
+                // A choice: checked while chosen, so the chosen one is read as such.
+                Accessible.checkable: true
+                Accessible.checked: chip.isSelected
                 Accessible.selected: chip.isSelected
-                Accessible.checkable: false
 
                 background: Rectangle {
                     radius: height / 2

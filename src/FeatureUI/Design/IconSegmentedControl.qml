@@ -206,8 +206,12 @@ Item {
                 ToolTip.text: String(segment.modelData.label)
                 ToolTip.delay: 600
 
+                // One choice of several: checkable, and checked while chosen, so
+                // the chosen one is read as such (a control keeps its own role).
                 Accessible.role: Accessible.Button
                 Accessible.name: String(segment.modelData.label)
+                Accessible.checkable: true
+                Accessible.checked: segment.isSelected
                 Accessible.selectable: true
                 Accessible.selected: segment.isSelected
 

@@ -149,8 +149,12 @@ Item {
                 onImplicitWidthChanged: root.placePill()
                 onClicked: Transaction.animate(Theme.motion.quick, () => root.activated(segment.modelData.value))
 
+                // One choice of several: checkable, and checked while chosen, so
+                // the chosen one is read as such (a control keeps its own role).
                 Accessible.role: Accessible.Button
                 Accessible.name: segment.text
+                Accessible.checkable: true
+                Accessible.checked: segment.isSelected
                 Accessible.selectable: true
                 Accessible.selected: segment.isSelected
 

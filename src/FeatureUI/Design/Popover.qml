@@ -45,7 +45,16 @@ T.Popup {
     x: placement.x - (edge === PopoverPlacement.Trailing ? arrowSize : 0)
     y: placement.y - (edge === PopoverPlacement.Bottom ? arrowSize : 0)
 
-    onAboutToShow: reposition()
+    // What had the keys before: they go back to it as the popover closes
+    // (or on along the Tab chain when that control went). Opened with the
+    // keys on its bare body, its first control takes them.
+    property Item keysBefore: null
+    onAboutToShow: {
+        root.keysBefore = (root.parent as Item)?.Window.activeFocusItem ?? null;
+        reposition();
+    }
+    onOpened: FocusHandBack.request(root.contentItem, FocusHandBack.PopupOpened, root.contentItem?.parent ?? null)
+    onClosed: FocusHandBack.request(root.parent as Item, FocusHandBack.PopupClosed, root.keysBefore)
     // Content made as the popover is about to show (a loader started in
     // aboutToShow) sizes itself before the popup counts as visible: place
     // it again once it is.

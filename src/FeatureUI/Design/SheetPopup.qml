@@ -81,31 +81,35 @@ T.Popup {
         }
     }
 
-    onOpened: holder.forceActiveFocus()
-
-    // A modal sheet keeps the keys while it is open: whatever hands them to
-    // the page behind it (the window giving its page the keys back while
-    // another window had them), the sheet takes them back as soon as its
-    // window is active, to the field of the sheet that had them.
-    function keepKeys() {
-        const overlay = popup.parent;
-        const window = overlay ? overlay.Window.window : null;
-        if (!popup.opened || !popup.modal || !window || !window.active)
-            return;
-        // In the sheet, or in a popup over it (a menu, a dialog).
-        for (let at = window.activeFocusItem; at; at = at.parent) {
-            if (at.parent === overlay)
-                return;
-        }
-        popup.forceActiveFocus(Qt.OtherFocusReason);
+    // What had the keys before the sheet: they go back to it as it closes.
+    property Item keysBefore: null
+    onAboutToShow: popup.keysBefore = popup.host.overlayItem()?.Window.activeFocusItem ?? null
+    // As it opens the sheet takes the keys: for the field its content focused
+    // (the title of a new item), else for its first control; closed, it
+    // hands them back.
+    onOpened: {
+        popup.forceActiveFocus();
+        let inContent = false;
+        for (let at = holder.Window.activeFocusItem; at && !inContent; at = at.parent)
+            inContent = at === holder;
+        // The holder takes Escape from anything in the sheet.
+        if (!inContent)
+            holder.forceActiveFocus();
+        FocusHandBack.request(holder, FocusHandBack.PopupOpened, holder);
     }
+    onClosed: FocusHandBack.request(popup.host.overlayItem(), FocusHandBack.PopupClosed, popup.keysBefore)
+
+    // A modal sheet keeps the keys while it is open (the shared rule):
+    // whatever hands them to the page behind it (the window giving its page
+    // the keys back while another window had them), the sheet takes them
+    // back as soon as its window is active.
     Connections {
         target: holder.Window
         function onActiveFocusItemChanged() {
-            Qt.callLater(popup.keepKeys); // qmllint disable type
+            FocusHandBack.request(holder, FocusHandBack.FocusMoved);
         }
         function onActiveChanged() {
-            Qt.callLater(popup.keepKeys); // qmllint disable type
+            FocusHandBack.request(holder, FocusHandBack.WindowActivated);
         }
     }
 }

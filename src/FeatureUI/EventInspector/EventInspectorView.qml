@@ -71,6 +71,19 @@ Item {
         enabled: root.visible && root.isSheet
         onActivated: root.inspector.close()
     }
+    // Delete asks to delete the event (the same question as the trash
+    // button): anywhere while the card is up, from the column's own controls
+    // otherwise, so a list beside it keeps its Delete.
+    Shortcut {
+        sequence: "Delete"
+        enabled: root.visible && root.isSheet && root.inspector.actionsEnabled
+        onActivated: root.inspector.requestDelete()
+    }
+    Keys.onDeletePressed: event => {
+        event.accepted = root.inspector.actionsEnabled;
+        if (event.accepted)
+            root.inspector.requestDelete();
+    }
 
     ShadowRect {
         visible: root.isSheet

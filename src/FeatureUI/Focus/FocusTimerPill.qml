@@ -16,8 +16,13 @@ PlainHandButton {
     readonly property bool isPaused: root.timer !== null && root.timer.phase === FocusTimer.Paused
     readonly property color foreground: root.isPaused ? Theme.colors.textSecondary : Theme.colors.accent
     readonly property string countdown: FocusDialRules.format(root.timer ? root.timer.remaining(ticker.date) : 0)
-    // Built with the view, not on every tick.
+    // What the name and the tooltip say: built as the pill is reached (the
+    // keys, the pointer) and on every tick while it is, not on every tick
+    // of a pill nobody reads.
     property string builtCountdown: ""
+    readonly property bool read: root.activeFocus || root.hovered
+    onReadChanged: root.builtCountdown = root.countdown
+    onCountdownChanged: if (root.read) root.builtCountdown = root.countdown
 
     objectName: "focusTimerPill"
     implicitHeight: Theme.metrics.rowHeight

@@ -183,6 +183,7 @@ Item {
                                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                                             color: root.page.isToday(entry.day) ? Theme.colors.accent : Theme.colors.textSecondary
                                             Accessible.role: Accessible.Heading
+                                            Accessible.name: text
                                             FocusStage.staged: true
                                         }
                                         HomeEventRow {
@@ -302,6 +303,7 @@ Item {
                                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                                             color: reminderEntry.isOverdue ? Theme.palette.color("red") : Theme.colors.textSecondary
                                             Accessible.role: Accessible.Heading
+                                            Accessible.name: text
                                             FocusStage.staged: true
                                         }
                                         ReminderReorderRow {

@@ -10,6 +10,8 @@ import Vantle.Theming
 // newly selected day (quick, or a jump with micro-animations off), and
 // reports the day at its centre whenever that changes. A click only reports
 // the tile's day: the selection follows `selectedIndex`, which the host sets.
+// The strip is one Tab stop: Left and Right (Home and End) select the day
+// before or after (the first or last), the selected tile shows the ring.
 Item {
     id: root
 
@@ -131,6 +133,21 @@ Item {
     }
 
     onSelectedIndexChanged: Qt.callLater(root.follow) // qmllint disable type
+
+    // Selects the day at `index` (by the keys), kept within the strip.
+    function step(index: int) {
+        const at = Math.max(0, Math.min(list.count - 1, index));
+        // A tile off screen is made for the moment its day is read.
+        root.placing = true;
+        const saved = list.contentX;
+        list.positionViewAtIndex(at, ListView.Contain);
+        list.forceLayout();
+        const day = root.dayAt(at);
+        list.contentX = saved;
+        root.placing = false;
+        if (day)
+            root.select(day);
+    }
     onWidthChanged: Qt.callLater(root.positionFirst) // qmllint disable type
 
     ListView {
@@ -145,6 +162,23 @@ Item {
         reuseItems: true
         onCountChanged: Qt.callLater(root.positionFirst) // qmllint disable type
         onContentXChanged: if (root.positioned) root.reportCentre()
+
+        activeFocusOnTab: true
+        // The arrows move the selection, not the list's own current item.
+        keyNavigationEnabled: false
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Days")
+        Keys.onLeftPressed: root.step(root.selectedIndex - 1)
+        Keys.onRightPressed: root.step(root.selectedIndex + 1)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home)
+                root.step(0);
+            else if (event.key === Qt.Key_End)
+                root.step(list.count - 1);
+            else
+                return;
+            event.accepted = true;
+        }
 
         NumberAnimation {
             id: glide
@@ -166,6 +200,8 @@ Item {
             readonly property real edgeOpacity: root.edgeOpacity(tile.x - list.contentX + tile.width / 2)
 
             objectName: "dayTile"
+            // The strip is the Tab stop; its arrows move the day.
+            focusPolicy: Qt.NoFocus
             width: root.tileWidth
             height: list.height
             hoverEnabled: true
@@ -180,10 +216,20 @@ Item {
             ToolTip.text: tile.hovered && root.labels ? root.labels.dayTooltip(tile.day) : ""
             ToolTip.visible: tile.hovered && tile.ToolTip.text !== ""
             ToolTip.delay: 600
+            // One day of many: checkable, and checked while chosen, so the
+            // selected day is read as such.
             Accessible.role: Accessible.Button
             Accessible.name: root.labels ? root.labels.dayAccessibleLabel(tile.day) : ""
+            Accessible.checkable: true
+            Accessible.checked: tile.isSelected
+            Accessible.selectable: true
             Accessible.selected: tile.isSelected
             onClicked: root.select(tile.day)
+
+            FocusRing {
+                shown: tile.isSelected && list.activeFocus
+                innerRadius: Theme.metrics.cornerRadiusMedium
+            }
 
             background: Item {
                 opacity: tile.edgeOpacity

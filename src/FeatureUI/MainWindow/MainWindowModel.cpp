@@ -1,7 +1,5 @@
 #include "FeatureUI/MainWindow/MainWindowModel.h"
 
-#include "FeatureUI/MainWindow/FocusHandBack.h"
-
 #include "CoreModels/Overloaded.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -163,11 +161,6 @@ void MainWindowModel::preferenceChanged(const QString& key)
     emit visibilityChanged();
     if (m_navigation)
         m_navigation->leaveHiddenSections(m_visibility);
-}
-
-bool MainWindowModel::isStrayFocus(QQuickItem* focused, QQuickItem* home, QQuickItem* view, QQuickItem* overlay) const
-{
-    return FocusHandBack::isStray(focused, home, view, overlay);
 }
 
 } // namespace vantle

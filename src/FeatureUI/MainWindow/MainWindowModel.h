@@ -63,8 +63,6 @@ public:
     Q_INVOKABLE void dismissEditorSheet();
     // A tap on the modal's scrim.
     Q_INVOKABLE void closeEventDetails();
-    // FocusHandBack::isStray, for the view.
-    Q_INVOKABLE [[nodiscard]] bool isStrayFocus(QQuickItem* focused, QQuickItem* home, QQuickItem* view, QQuickItem* overlay) const;
 
 signals:
     void editorSheetChanged();

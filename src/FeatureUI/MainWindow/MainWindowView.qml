@@ -4,7 +4,6 @@ import Vantle.Theming
 import Vantle.MainWindow
 import Vantle.Design
 import QtQuick
-import QtQuick.Templates as T
 
 // The whole content of the main window: the floating sidebar and the column
 // of the top bar, the What's New banner and the page of the current section;
@@ -387,37 +386,28 @@ Rectangle {
             if (root)
                 sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
         });
-        // The keys come back to the page when the focus is left nowhere
-        // (FocusHandBack): to the content of its loader.
+        // Where the keys go is the shared rule's (FocusHandBack): this view
+        // tells it what happened and which slot holds the page's keys. When
+        // the tour or another card over the window goes, when a page shows
+        // and when a palette row ran, the keys go to the page's own focus
+        // item or its first control, as a desktop window gives them its
+        // first field.
         const keysHome = () => focusSwitch.showsFocusPage ? focusPageSlot : pageLoader;
-        const settleFocus = () => {
-            if (root && root.enabled && windowModel.isStrayFocus(root.Window.activeFocusItem, keysHome(), root, root.T.Overlay.overlay))
-                keysHome().forceActiveFocus();
-        };
-        // When the tour or another card over the window goes, and when the
-        // settings open, the keys go to the page's first control, as a
-        // desktop window gives them its first field, unless the page
-        // focused one of its own.
-        const focusFirstControl = () => {
-            settleFocus();
-            if (!root || !root.enabled)
+        const ask = occasion => {
+            if (!root)
                 return;
-            const home = keysHome();
-            const focused = root.Window.activeFocusItem;
-            if (home.item === null || (focused !== home && focused !== home.item))
-                return;
-            const first = home.nextItemInFocusChain(true);
-            for (let above = first; above !== null; above = above.parent) {
-                if (above === home) {
-                    first.forceActiveFocus(Qt.TabFocusReason);
-                    return;
-                }
-            }
+            FocusHandBack.setHome(root, keysHome());
+            FocusHandBack.request(root, occasion);
         };
-        root.Window.activeFocusItemChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
-        pageLoader.loaded.connect(root, () => Qt.callLater(Navigation.section === Navigation.Settings ? focusFirstControl : settleFocus)); // qmllint disable type
-        focusPageSlot.loaded.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
-        root.enabledChanged.connect(root, () => Qt.callLater(root?.enabled ? focusFirstControl : settleFocus)); // qmllint disable type
+        root.Window.activeFocusItemChanged.connect(root, () => ask(FocusHandBack.FocusMoved)); // qmllint disable type
+        root.Window.activeChanged.connect(root, () => ask(FocusHandBack.WindowActivated)); // qmllint disable type
+        pageLoader.loaded.connect(root, () => ask(FocusHandBack.PageShown)); // qmllint disable type
+        focusPageSlot.loaded.connect(root, () => ask(FocusHandBack.PageShown)); // qmllint disable type
+        root.enabledChanged.connect(root, () => ask(root?.enabled ? FocusHandBack.PageShown : FocusHandBack.FocusMoved)); // qmllint disable type
+        Navigation.commandPaletteVisibleChanged.connect(root, () => {
+            if (!Navigation.commandPaletteVisible)
+                ask(FocusHandBack.RowRan);
+        });
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
         sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();

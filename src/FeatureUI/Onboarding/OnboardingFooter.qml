@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
@@ -9,7 +10,8 @@ import Vantle.Onboarding
 
 // The tour's bottom bar: the quiet leading action, the Return key hint and
 // the primary action, all chosen by OnboardingFooterModel. Return and Enter
-// press the primary button, Left Arrow presses Back.
+// press the primary button, or the button Tab reached (Back, Skip tour)
+// when one has the keys; Left Arrow presses Back.
 Item {
     id: root
 
@@ -158,7 +160,13 @@ Item {
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: root.visible
-        onActivated: root.pressPrimary(true)
+        onActivated: {
+            const focused = root.Window.activeFocusItem;
+            if (focused instanceof T.AbstractButton && focused.objectName !== "footerPrimary" && focused.enabled)
+                (focused as T.AbstractButton).click();
+            else
+                root.pressPrimary(true);
+        }
     }
     Shortcut {
         sequence: "Left"

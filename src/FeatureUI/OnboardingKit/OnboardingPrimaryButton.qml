@@ -49,6 +49,12 @@ T.AbstractButton {
         height: root.height
     }
 
+    FocusRing {
+        shown: root.visualFocus
+        innerRadius: root.height / 2
+        control: root
+    }
+
     HoverHandler {
         id: hover
         cursorShape: Qt.PointingHandCursor

@@ -121,5 +121,6 @@ OnboardingSplitLayout {
         font: Theme.typography.headline
         color: Theme.colors.textPrimary
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 }

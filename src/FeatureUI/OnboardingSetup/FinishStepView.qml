@@ -56,6 +56,7 @@ OnboardingScrollSafe {
                     font.bold: true
                     color: Theme.colors.textPrimary
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -45,6 +45,7 @@ Column {
                     font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                     color: Theme.colors.textPrimary
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
             }
 

@@ -26,6 +26,7 @@ Column {
             font: Fonts.weighted(Theme.typography.title, Font.DemiBold)
             color: Theme.colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         TagChip {
             objectName: "currentChip"

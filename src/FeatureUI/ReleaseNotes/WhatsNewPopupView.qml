@@ -60,6 +60,7 @@ Item {
                 font: Theme.typography.headline
                 color: Theme.colors.textPrimary
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Text {
                 objectName: "whatsNewDate"

@@ -105,9 +105,10 @@ EditorSheetChrome {
         enabled: root.editor.editable
         onActivated: root.editor.showLink()
     }
-    // Return is Save's; one save at a time.
+    // Return is Save's, and Ctrl+Return too, as in the event sheet, from a
+    // field that takes Return itself; one save at a time.
     Shortcut {
-        sequences: ["Return", "Enter"]
+        sequences: ["Return", "Enter", "Ctrl+Return", "Ctrl+Enter"]
         enabled: root.editor.canSave
         onActivated: root.editor.startSave()
     }

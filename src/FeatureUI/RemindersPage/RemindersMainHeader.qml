@@ -51,6 +51,7 @@ Item {
             font: Fonts.weighted(Theme.typography.title, Font.Bold)
             color: Theme.colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             id: dateLine

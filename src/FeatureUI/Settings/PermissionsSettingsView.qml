@@ -43,7 +43,8 @@ SettingsColumn {
                     const row = rows.itemAt(i);
                     const action = row ? row["actionButton"] as Item : null;
                     if (action && action["permission"] === rows.keysOnRow) {
-                        action.forceActiveFocus(Qt.TabFocusReason);
+                        // The shared rule hands them over (or on, while the action is hidden).
+                        FocusHandBack.request(action, FocusHandBack.PopupClosed, action);
                         return;
                     }
                 }
@@ -62,6 +63,7 @@ SettingsColumn {
                     // qmllint enable type
                     for (let at = root as Item; at; at = at.parent) {
                         if (at === focused) {
+                            // The row is made anew after its old one went.
                             if (rows.keysOnRow !== "")
                                 Qt.callLater(rows.handKeysBack); // qmllint disable type
                             return;

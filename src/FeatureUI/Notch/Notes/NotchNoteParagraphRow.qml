@@ -78,13 +78,20 @@ Item {
                 visible: row.isChecklist
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? implicitWidth : 0
-                Accessible.name: row.checked ? "Checked" : "Unchecked"
+                // A checkable button reads as a check box with its state.
+                checkable: true
+                checked: row.checked
+                Accessible.name: qsTr("Done")
                 contentItem: Symbol {
                     name: row.checked ? "checkmark.circle.fill" : "circle"
                     color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
                     pointSize: row.textFont.pointSize > 0 ? row.textFont.pointSize : 13
                 }
-                onClicked: row.session.toggleChecked(row.paragraphId)
+                onClicked: {
+                    row.session.toggleChecked(row.paragraphId);
+                    // The click toggled the button itself: it shows the note's state again.
+                    checkBox.checked = Qt.binding(() => row.checked);
+                }
             }
         }
 

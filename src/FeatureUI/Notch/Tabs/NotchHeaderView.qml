@@ -39,67 +39,13 @@ Item {
 
     onIsFieldFocusedChanged: if (isFieldFocused && !field.activeFocus) field.forceActiveFocus()
 
+    // Laid out from the right, so the search capsule comes first in the Tab
+    // chain: Tab from the panel's last field (the quick add) wraps to the
+    // search, and Quit follows it rather than the field.
     Row {
         anchors.fill: parent
         spacing: 0
-
-        Item {
-            id: brandSlot
-            width: (parent.width - root.notchGap) / 2
-            height: parent.height
-
-            Row {
-                objectName: "brand"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.metrics.space(2)
-
-                ArtworkImage {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: root.controlHeight
-                    height: root.controlHeight
-                    slot: "brandMark"
-                    horizontalAlignment: Image.AlignHCenter
-                    verticalAlignment: Image.AlignVCenter
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Vantle")
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    font: Theme.typography.headline
-                    color: Theme.colors.textPrimary
-                }
-                NotchCircleButton {
-                    id: quit
-                    objectName: "quitButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "power"
-                    diameter: root.controlHeight
-                    opacity: 1
-                    Accessible.name: qsTr("Quit Vantle")
-                    QQC.ToolTip.text: qsTr("Quit Vantle")
-                    QQC.ToolTip.visible: hovered
-                    QQC.ToolTip.delay: 600
-                    hoverEnabled: true
-                    background: VantleGlass {
-                        shape: VantleGlass.Circle
-                        interactive: true
-                    }
-                    // The app's one quit path, where pending saves finish.
-                    onClicked: {
-                        root.quitRequested();
-                        root.actions?.quit?.();
-                    }
-                }
-            }
-        }
-
-        Item {
-            objectName: "notchGap"
-            width: root.notchGap
-            height: parent.height
-        }
+        layoutDirection: Qt.RightToLeft
 
         Item {
             width: (parent.width - root.notchGap) / 2
@@ -160,6 +106,64 @@ Item {
                             KeyCap { key: "\u2318" }
                             KeyCap { key: "K" }
                         }
+                    }
+                }
+            }
+        }
+
+        Item {
+            objectName: "notchGap"
+            width: root.notchGap
+            height: parent.height
+        }
+
+        Item {
+            id: brandSlot
+            width: (parent.width - root.notchGap) / 2
+            height: parent.height
+
+            Row {
+                objectName: "brand"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.metrics.space(2)
+
+                ArtworkImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.controlHeight
+                    height: root.controlHeight
+                    slot: "brandMark"
+                    horizontalAlignment: Image.AlignHCenter
+                    verticalAlignment: Image.AlignVCenter
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Vantle")
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    font: Theme.typography.headline
+                    color: Theme.colors.textPrimary
+                }
+                NotchCircleButton {
+                    id: quit
+                    objectName: "quitButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "power"
+                    diameter: root.controlHeight
+                    opacity: 1
+                    Accessible.name: qsTr("Quit Vantle")
+                    QQC.ToolTip.text: qsTr("Quit Vantle")
+                    QQC.ToolTip.visible: hovered
+                    QQC.ToolTip.delay: 600
+                    hoverEnabled: true
+                    background: VantleGlass {
+                        shape: VantleGlass.Circle
+                        interactive: true
+                    }
+                    // The app's one quit path, where pending saves finish.
+                    onClicked: {
+                        root.quitRequested();
+                        root.actions?.quit?.();
                     }
                 }
             }

@@ -1,0 +1,203 @@
+#include "FeatureUI/Design/FocusHandBack.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+
+namespace vantle {
+
+namespace {
+
+// A Loader (or a slot like one) whose content is gone.
+bool isEmptySlot(const QQuickItem* item)
+{
+    return item->inherits("QQuickLoader") && item->property("item").value<QObject*>() == nullptr;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* region)
+{
+    return item && region && (item == region || region->isAncestorOf(item));
+}
+
+// Takes keys where it stands: shown, enabled, in a window.
+bool usable(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->isEnabled() && item->window();
+}
+
+// The item a focus scope hands its keys to when it is given them.
+QQuickItem* focusedWithin(QQuickItem* scope)
+{
+    QQuickItem* at = scope;
+    while (at->isFocusScope() && at->scopedFocusItem() && at->scopedFocusItem() != at)
+        at = at->scopedFocusItem();
+    return at;
+}
+
+// The item a page's slot shows.
+QQuickItem* contentOf(const QQuickItem* home)
+{
+    return home ? home->property("item").value<QQuickItem*>() : nullptr;
+}
+
+// The slot itself or the page's root, which hold the keys for no control
+// unless the root is a Tab stop of its own.
+bool isBarePage(const QQuickItem* item, const QQuickItem* home)
+{
+    return item == home || (item != nullptr && item == contentOf(home) && !item->activeFocusOnTab());
+}
+
+} // namespace
+
+FocusHandBack::FocusHandBack(QObject* parent)
+    : QObject(parent)
+{ }
+
+bool FocusHandBack::isStray(const QQuickItem* focused, const QQuickItem* home, const QQuickItem* view, const QQuickItem* overlay)
+{
+    if (focused == nullptr || !focused->isVisible())
+        return true;
+    if (focused == home)
+        return isEmptySlot(home);
+    // A container of the page or a slot whose content went holds no keys of its own.
+    for (const QQuickItem* above = home ? home->parentItem() : nullptr; above != nullptr; above = above->parentItem()) {
+        if (above == focused)
+            return true;
+    }
+    if (isEmptySlot(focused))
+        return true;
+    for (const QQuickItem* above = focused; above != nullptr; above = above->parentItem()) {
+        if (above == view || above == overlay)
+            return false;
+    }
+    return true;
+}
+
+QQuickItem* FocusHandBack::firstStop(QQuickItem* region)
+{
+    if (!region || !region->window())
+        return nullptr;
+    // The chain is a ring: coming back to a stop already passed ends the walk.
+    QSet<QQuickItem*> passed { region };
+    for (QQuickItem* at = region->nextItemInFocusChain(true); at && !passed.contains(at); at = at->nextItemInFocusChain(true)) {
+        if (within(at, region) && usable(at))
+            return at;
+        passed.insert(at);
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusHandBack::target(Occasion occasion, const Scene& scene)
+{
+    if (scene.view && !scene.view->isEnabled())
+        return nullptr;
+    if (occasion == PopupOpened && scene.before && scene.focused
+        && (scene.focused == scene.before || scene.focused->isAncestorOf(scene.before)))
+        return firstStop(scene.before);
+    if (scene.modal)
+        return within(scene.focused, scene.overlay) && usable(scene.focused) ? nullptr : scene.modal;
+    const bool showing = occasion == PageShown || occasion == RowRan;
+    const bool fellOff = occasion == PopupClosed && scene.before && scene.focused && scene.focused != scene.before
+        && scene.focused->isAncestorOf(scene.before);
+    const bool stray
+        = isStray(scene.focused, scene.home, scene.view, scene.overlay) || (showing && isBarePage(scene.focused, scene.home)) || fellOff;
+    if (!stray)
+        return nullptr;
+    if (occasion == PopupClosed && scene.before && scene.before->window()) {
+        if (usable(scene.before) && within(scene.before, scene.view))
+            return scene.before;
+        // The answer hid it: the next stop of the chain that shows.
+        QSet<QQuickItem*> passed { scene.before };
+        for (QQuickItem* at = scene.before->nextItemInFocusChain(true); at && !passed.contains(at); at = at->nextItemInFocusChain(true)) {
+            if (usable(at) && within(at, scene.view) && !isBarePage(at, scene.home))
+                return at;
+            passed.insert(at);
+        }
+    }
+    QQuickItem* home = scene.home ? scene.home : scene.view;
+    if (!home)
+        return nullptr;
+    if (isBarePage(focusedWithin(home), scene.home) || !usable(focusedWithin(home))) {
+        if (QQuickItem* first = firstStop(home))
+            return first;
+    }
+    return home;
+}
+
+void FocusHandBack::setHome(QQuickItem* view, QQuickItem* home)
+{
+    if (view && view->window())
+        m_homes.insert(view->window(), { view, home });
+}
+
+FocusHandBack::Scene FocusHandBack::sceneOf(QQuickWindow* window, QQuickItem* before) const
+{
+    Scene scene;
+    scene.focused = window->activeFocusItem();
+    const Home given = m_homes.value(window);
+    scene.view = given.view && given.view->window() == window ? given.view.data() : window->contentItem();
+    scene.home = given.home && given.home->window() == window ? given.home.data() : nullptr;
+    scene.before = before;
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+        if (child->inherits("QQuickOverlay"))
+            scene.overlay = child;
+    }
+    // The open modal popup on top: popups are objects of the window's tree
+    // (those declared in the window are the window's own children).
+    if (scene.overlay) {
+        const QList<QObject*> objects = window->findChildren<QObject*>();
+        qreal topZ = 0;
+        for (QObject* object : objects) {
+            if (!object->inherits("QQuickPopup") || !object->property("opened").toBool() || !object->property("modal").toBool())
+                continue;
+            auto* content = object->property("contentItem").value<QQuickItem*>();
+            QQuickItem* item = content ? content->parentItem() : nullptr;
+            if (item && item->parentItem() == scene.overlay && (!scene.modal || item->z() >= topZ)) {
+                scene.modal = item;
+                topZ = item->z();
+            }
+        }
+    }
+    return scene;
+}
+
+bool FocusHandBack::settle(QQuickItem* item, Occasion occasion, QQuickItem* before)
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    const Scene scene = sceneOf(window, before);
+    QQuickItem* to = target(occasion, scene);
+    if (!to)
+        return false;
+    const bool first = to != scene.before && to != scene.home && to != scene.modal && occasion != PopupOpened;
+    to->forceActiveFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
+}
+
+void FocusHandBack::request(QQuickItem* item, Occasion occasion, QQuickItem* before)
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window)
+        return;
+    const bool queued = m_pending.contains(window);
+    Pending& pending = m_pending[window];
+    if (!queued || occasion > pending.occasion)
+        pending.occasion = occasion;
+    if (before)
+        pending.before = before;
+    if (queued)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, window, guard = QPointer<QQuickWindow>(window)] {
+            const Pending pending = m_pending.take(window);
+            if (guard)
+                settle(guard->contentItem(), pending.occasion, pending.before);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace vantle
+
+#include "moc_FocusHandBack.cpp"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickWindow;
+
+namespace vantle {
+
+// Where the keys go, decided in one place. Views never force the focus
+// after a change of their own; they tell this rule what happened (a popup
+// or sheet closed, a page showed, a palette row ran, the window became
+// active, the focus moved) and it hands the keys, one event-loop turn later
+// and once for all the changes of that turn, to:
+// 1. an open modal popup or sheet, which keeps them while it is open (a
+//    popup over it, a menu or a dialog, keeps them too); as a popup opens
+//    with them on its bare container (or round it), its first control;
+// 2. the control that has them, unless it is stray (isStray) or, as a page
+//    shows or a row ran, only the page's empty slot or its root;
+// 3. after a popup closed, the control that had them before it (also when
+//    they fell to a container of it), or the next Tab stop after that
+//    control when the answer hid it;
+// 4. else the page's own focus item, or, where the page names none, its
+//    first Tab stop: always a visible control of the window.
+// Nothing moves while the view is disabled (a card over it holds the keys).
+// A window's `home` (the slot of its page) and `view` are set by its view;
+// a window that sets none is all home.
+class FocusHandBack : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    enum Occasion {
+        FocusMoved,
+        WindowActivated,
+        RowRan,
+        PageShown,
+        PopupOpened,
+        PopupClosed,
+    };
+    Q_ENUM(Occasion)
+
+    // The window as the rule sees it.
+    struct Scene {
+        QQuickItem* focused = nullptr; // the window's focus item
+        QQuickItem* home = nullptr; // the page's slot (a loader)
+        QQuickItem* view = nullptr; // the window's view
+        QQuickItem* overlay = nullptr; // the popups' layer
+        QQuickItem* modal = nullptr; // an open modal popup, if any
+        QQuickItem* before = nullptr; // the control that had the keys before a popup
+    };
+
+    explicit FocusHandBack(QObject* parent = nullptr);
+
+    // Whether the window's focus item `focused` holds no keys: none, hidden,
+    // the empty `home` or a container of it (the window, the view, the
+    // shell), a loader whose content went, or an item outside both `view`
+    // and the popups' `overlay`.
+    [[nodiscard]] static bool isStray(const QQuickItem* focused, const QQuickItem* home, const QQuickItem* view, const QQuickItem* overlay);
+
+    // The item that takes the keys on `occasion`, or null where they stay.
+    // Its answer may be `home`, whose own focus item then takes them (see
+    // settle()).
+    [[nodiscard]] static QQuickItem* target(Occasion occasion, const Scene& scene);
+
+    // The first Tab stop inside `region`, or null.
+    [[nodiscard]] static QQuickItem* firstStop(QQuickItem* region);
+
+    // Sets the slot of the page of `view`'s window and the view itself.
+    Q_INVOKABLE void setHome(QQuickItem* view, QQuickItem* home);
+    // Asks the rule, one turn later, where the keys of `item`'s window go
+    // after `occasion`; `before` is what had the keys before a popup.
+    Q_INVOKABLE void request(QQuickItem* item, vantle::FocusHandBack::Occasion occasion, QQuickItem* before = nullptr);
+    // Asks it now; true if the keys moved.
+    Q_INVOKABLE bool settle(QQuickItem* item, vantle::FocusHandBack::Occasion occasion, QQuickItem* before = nullptr);
+
+    // The scene of `window` as this rule reads it.
+    [[nodiscard]] Scene sceneOf(QQuickWindow* window, QQuickItem* before) const;
+
+private:
+    struct Home {
+        QPointer<QQuickItem> view;
+        QPointer<QQuickItem> home;
+    };
+    struct Pending {
+        Occasion occasion = FocusMoved;
+        QPointer<QQuickItem> before;
+    };
+    QHash<QQuickWindow*, Home> m_homes;
+    QHash<QQuickWindow*, Pending> m_pending;
+};
+
+} // namespace vantle

@@ -1,0 +1,192 @@
+#include "FeatureUI/Design/FocusHandBack.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vantle;
+
+TEST(FocusHandBackTest, FocusLeftNowhereIsStrayAndAnyControlOrPopupKeepsIt)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            Item {
+                objectName: "view"
+                Item {
+                    objectName: "shell"
+                    Loader {
+                        objectName: "page"
+                        sourceComponent: Item { objectName: "content"; Item { objectName: "field" } }
+                    }
+                    Loader { objectName: "emptyPage" }
+                    Loader { objectName: "emptySlot" }
+                    Item { objectName: "control" }
+                    Item { objectName: "hidden"; visible: false }
+                }
+            }
+            Item { objectName: "overlay"; Item { objectName: "menu" } }
+            Item { objectName: "elsewhere" }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    const auto item = [&](const char* name) -> QQuickItem* {
+        if (!name)
+            return nullptr;
+        auto* found = scene->findChild<QQuickItem*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+
+    struct Case {
+        const char* focused;
+        const char* home;
+        bool stray;
+    };
+    const Case cases[] = {
+        { nullptr, "page", true },
+        { "hidden", "page", true },
+        { "page", "page", false },
+        { "emptyPage", "emptyPage", true },
+        { "content", "page", false },
+        { "field", "page", false },
+        { "shell", "page", true },
+        { "view", "page", true },
+        { "emptySlot", "page", true },
+        { "control", "page", false },
+        { "menu", "page", false },
+        { "elsewhere", "page", true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FocusHandBack::isStray(item(c.focused), item(c.home), item("view"), item("overlay")), c.stray)
+            << (c.focused ? c.focused : "none") << " with the keys' home " << c.home;
+    }
+}
+
+// Where the keys go after each change, decided by the one rule: every case
+// of the keys left nowhere lands on a visible control.
+TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
+{
+    QQuickWindow window;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            width: 400; height: 300
+            Item {
+                objectName: "view"
+                anchors.fill: parent
+                Item {
+                    objectName: "shell"
+                    anchors.fill: parent
+                    Item { objectName: "sideButton"; width: 10; height: 10; activeFocusOnTab: true }
+                    Loader {
+                        objectName: "page"
+                        sourceComponent: Item {
+                            objectName: "content"
+                            width: 10; height: 10
+                            Item { objectName: "field"; width: 10; height: 10; activeFocusOnTab: true }
+                            Item {
+                                objectName: "pane"
+                                width: 10; height: 10
+                                Item { objectName: "rowAction"; width: 10; height: 10; activeFocusOnTab: true }
+                            }
+                            Item { objectName: "opener"; width: 10; height: 10; activeFocusOnTab: true }
+                            Item { objectName: "hiddenOpener"; width: 10; height: 10; visible: false; activeFocusOnTab: true }
+                            Item { objectName: "afterHidden"; width: 10; height: 10; activeFocusOnTab: true }
+                        }
+                    }
+                    Loader {
+                        objectName: "gridPage"
+                        sourceComponent: FocusScope {
+                            objectName: "gridRoot"
+                            width: 10; height: 10
+                            Item { objectName: "grid"; width: 10; height: 10; focus: true }
+                        }
+                    }
+                }
+            }
+            Item {
+                objectName: "overlay"
+                anchors.fill: parent
+                Item {
+                    objectName: "sheet"
+                    width: 10; height: 10
+                    Item { objectName: "sheetField"; width: 10; height: 10; activeFocusOnTab: true }
+                }
+                Item { objectName: "menu"; width: 10; height: 10 }
+            }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(scene.get())->setParentItem(window.contentItem());
+    const auto item = [&](const char* name) -> QQuickItem* {
+        if (!name)
+            return nullptr;
+        auto* found = scene->findChild<QQuickItem*>(QString::fromUtf8(name));
+        if (!found) {
+            // A loader's content is no object child of the scene.
+            for (QQuickItem* page :
+                { scene->findChild<QQuickItem*>(QStringLiteral("page")), scene->findChild<QQuickItem*>(QStringLiteral("gridPage")) }) {
+                auto* content = page->property("item").value<QQuickItem*>();
+                if (content && content->objectName() == QLatin1String(name))
+                    return content;
+                if (content && (found = content->findChild<QQuickItem*>(QString::fromUtf8(name))))
+                    return found;
+            }
+        }
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+
+    using O = FocusHandBack::Occasion;
+    struct Case {
+        const char* what;
+        O occasion;
+        const char* focused;
+        const char* home;
+        const char* modal;
+        const char* before;
+        const char* expected; // null: the keys stay
+    };
+    const Case cases[] = {
+        { "a control keeps them", O::FocusMoved, "field", "page", nullptr, nullptr, nullptr },
+        { "at start, left nowhere: the page's first control", O::WindowActivated, nullptr, "page", nullptr, nullptr, "field" },
+        { "a focused field went with its page", O::FocusMoved, "hiddenOpener", "page", nullptr, nullptr, "field" },
+        { "a page shows with them on its root", O::PageShown, "content", "page", nullptr, nullptr, "field" },
+        { "a page shows with them on its slot", O::PageShown, "page", "page", nullptr, nullptr, "field" },
+        { "a page shows while the sidebar's button has them", O::PageShown, "sideButton", "page", nullptr, nullptr, nullptr },
+        { "a palette row ran and the palette went", O::RowRan, nullptr, "page", nullptr, nullptr, "field" },
+        { "a page that names its own focus item keeps it", O::RowRan, nullptr, "gridPage", nullptr, nullptr, "gridPage" },
+        { "a popup closed: back to its opener", O::PopupClosed, nullptr, "page", nullptr, "opener", "opener" },
+        { "a popup's answer hid its opener: the next stop", O::PopupClosed, nullptr, "page", nullptr, "hiddenOpener", "afterHidden" },
+        { "the keys fell to the row round the control that had them", O::PopupClosed, "pane", "page", nullptr, "rowAction", "rowAction" },
+        { "a sheet closed after Ctrl+N from another page", O::PopupClosed, "shell", "gridPage", nullptr, nullptr, "gridPage" },
+        { "a modal sheet takes them back from the page", O::WindowActivated, "field", "page", "sheet", nullptr, "sheet" },
+        { "a menu over the sheet keeps them", O::FocusMoved, "menu", "page", "sheet", nullptr, nullptr },
+        { "a sheet opens with them on its container", O::PopupOpened, "sheet", "page", "sheet", "sheet", "sheetField" },
+        { "a sheet opens with them on the popup round its content", O::PopupOpened, "overlay", "page", "sheet", "sheet", "sheetField" },
+        { "a sheet whose field took them keeps it", O::PopupOpened, "sheetField", "page", "sheet", "sheet", nullptr },
+    };
+    for (const Case& c : cases) {
+        FocusHandBack::Scene given;
+        given.focused = item(c.focused);
+        given.home = item(c.home);
+        given.view = item("view");
+        given.overlay = item("overlay");
+        given.modal = item(c.modal);
+        given.before = item(c.before);
+        QQuickItem* to = FocusHandBack::target(c.occasion, given);
+        EXPECT_EQ(to, item(c.expected)) << c.what << ": " << (to ? qPrintable(to->objectName()) : "nothing");
+    }
+}
