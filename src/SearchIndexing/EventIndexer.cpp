@@ -85,9 +85,12 @@ QCoro::Task<EventIndexer::Fetch> EventIndexer::fetch(std::optional<Signatures> p
 {
     const QDateTime now = m_clock->now();
     const QList<Interval> chunks = monthChunks(window(now), m_dateCalendar);
+    co_await afterVisibleReads();
     const QHash<QString, QString> titles = co_await calendarTitles();
     Fetch result;
     for (const Interval& chunk : chunks) {
+        // A month at a time, each behind any read the user waits for.
+        co_await afterVisibleReads();
         const QList<CalendarEvent> events = co_await m_calendar->events(chunk.start, chunk.end, std::nullopt);
         for (const CalendarEvent& event : events) {
             const QString key = event.id.storageKey();
