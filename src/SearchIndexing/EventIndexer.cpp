@@ -1,5 +1,6 @@
 #include "SearchIndexing/EventIndexer.h"
 
+#include "CoreModels/Hashing.h"
 #include "Providers/CalendarProviding.h"
 
 namespace vantle {
@@ -55,7 +56,10 @@ SearchDocument EventIndexer::document(const CalendarEvent& event, const std::opt
 
 EventIndexer::Signature EventIndexer::signature(const CalendarEvent& event)
 {
-    return Signature { event.title, event.start, event.end, event.location, event.notes, event.lastModifiedDate };
+    // Present and absent optionals hash apart, so a location moved into the
+    // notes is a change too. Never stored, so the hash may differ between runs.
+    return Signature { quint64(
+        HashBuilder().addAll(event.title, event.start, event.end, event.location, event.notes, event.lastModifiedDate).value()) };
 }
 
 EventIndexer::Interval EventIndexer::window(const QDateTime& now) const
