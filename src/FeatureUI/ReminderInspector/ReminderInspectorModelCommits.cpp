@@ -62,7 +62,7 @@ void ReminderInspectorModel::sent(
         --m_sending;
     // The toast said why; the inspector goes back to the reminder as stored.
     if (!landed)
-        m_refused = Refused { id, base, draft };
+        m_refused = Refused { id, base, draft, ++m_refusals };
     if (reloadAfter || !landed)
         reload();
 }

@@ -194,6 +194,32 @@ Item {
                     }
                 }
 
+                // After a refused save: the other app's values, and the choice.
+                Column {
+                    objectName: "saveNoticeBlock"
+                    visible: root.inspector.saveNotice.length > 0
+                    width: parent.width
+                    spacing: Theme.metrics.space(2)
+                    EditorSaveNotice {
+                        width: parent.width
+                        notice: root.inspector.saveNotice
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: Theme.metrics.space(2)
+                        SecondaryButton {
+                            objectName: "discardKeptText"
+                            text: qsTr("Cancel")
+                            onClicked: root.inspector.discardKeptText()
+                        }
+                        PrimaryButton {
+                            objectName: "saveKeptText"
+                            text: qsTr("Save")
+                            onClicked: root.inspector.saveKeptText()
+                        }
+                    }
+                }
+
                 Rectangle {
                     objectName: "notesBlock"
                     width: parent.width
