@@ -4,6 +4,9 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -143,4 +146,36 @@ TEST_F(ReminderInspectorOverAStore, AConflictKeepsTheTypedTextAndOneSaveDecides)
     EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist first"));
     EXPECT_TRUE(inspector->saveNotice().isEmpty());
     EXPECT_EQ(now().title, QStringLiteral("Call the dentist first"));
+}
+
+// The reminder's file deleted while its title was typed: the save
+// fails as "no longer exists", and the inspector offers the reminder with
+// the typed title as a new one.
+TEST_F(ReminderInspectorOverAStore, AReminderDeletedMeanwhileCanBeSavedAsNew)
+{
+    const QDir folder(calendars.folderOf(stored.listID, true));
+    const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    inspector->setTitleFocused(true);
+    inspector->setTitleText(QStringLiteral("Call the dentist"));
+    ASSERT_TRUE(QFile::remove(folder.filePath(names.first())));
+    calendars.notice();
+    ASSERT_TRUE(spinUntil([&] { return !inspector->hasReminder() && !inspector->isLoading(); }));
+    inspector->setTitleFocused(false);
+    ASSERT_TRUE(spinUntil([&] { return inspector->offersSaveAsNew(); })) << toast().toStdString();
+    EXPECT_TRUE(toast().contains(QStringLiteral("The item no longer exists."))) << toast().toStdString();
+    EXPECT_EQ(inspector->saveNotice(),
+        QStringLiteral("This reminder was deleted in another app while you were editing it. "
+                       "Save as New keeps what you wrote as a new reminder."));
+
+    inspector->saveAsNew();
+    QList<Reminder> all;
+    ASSERT_TRUE(spinUntil([&] {
+        all = awaitTask(actor->fetchReminders(ReminderQuery::all(std::nullopt)));
+        return all.size() == 1;
+    })) << toast().toStdString();
+    EXPECT_EQ(all[0].title, QStringLiteral("Call the dentist"));
+    EXPECT_EQ(all[0].listID, stored.listID);
+    EXPECT_NE(all[0].id.calendarItemIdentifier, stored.id.calendarItemIdentifier);
+    EXPECT_FALSE(inspector->offersSaveAsNew());
 }

@@ -1,5 +1,7 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "FeatureUI/Services/EditConflictNotice.h"
+
 #include "CoreModels/ReminderQuery.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/MinuteClock.h"
@@ -136,6 +138,11 @@ void ReminderInspectorModel::setReminderID(const QString& id)
     m_lastSent.reset();
     m_refused.reset();
     clearKept();
+    if (m_orphan) {
+        m_orphan.reset();
+        m_saveNotice.clear();
+        emit saveNoticeChanged();
+    }
     // Saves still under way for the previous reminder count for it, not for this one.
     m_sending = 0;
     ++m_sendSerial;
@@ -230,8 +237,13 @@ QCoro::Task<void> ReminderInspectorModel::load()
     // notice names: one more Save (or an edit of the field) writes it over
     // the reminder as stored, Cancel shows the stored value.
     if (m_refused && m_refused->serial <= refusals) {
-        if (m_reminder && m_refused->id == id)
+        if (m_reminder && m_refused->id == id) {
             keepRefusedText(*m_refused);
+        } else if (!m_reminder && fetched && m_refused->id == id) {
+            m_orphan = m_refused->draft;
+            m_saveNotice = deletedMeanwhileNotice(QStringLiteral("reminder"));
+            emit saveNoticeChanged();
+        }
         m_refused.reset();
     }
     if (m_estimateMinutes != estimate) {

@@ -78,6 +78,8 @@ class ReminderInspectorModel : public QObject
     // After a save another program's change refused: what happened and what
     // Save and Cancel do; empty otherwise.
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY saveNoticeChanged FINAL)
+    // The reminder was deleted meanwhile under a save: what it carried can be saved as a new one.
+    Q_PROPERTY(bool offersSaveAsNew READ offersSaveAsNew NOTIFY saveNoticeChanged FINAL)
     Q_PROPERTY(QString notesText READ notesText WRITE setNotesText NOTIFY notesTextChanged FINAL)
     Q_PROPERTY(QString urlText READ urlText WRITE setURLText NOTIFY urlTextChanged FINAL)
     Q_PROPERTY(QString tagInput READ tagInput WRITE setTagInput NOTIFY tagInputChanged FINAL)
@@ -183,6 +185,7 @@ public:
     [[nodiscard]] bool titleFocused() const { return m_titleFocused; }
     [[nodiscard]] bool notesFocused() const { return m_notesFocused; }
     [[nodiscard]] const QString& saveNotice() const { return m_saveNotice; }
+    [[nodiscard]] bool offersSaveAsNew() const { return m_orphan.has_value(); }
     [[nodiscard]] bool urlFocused() const { return m_urlFocused; }
     // Losing focus commits the field.
     void setTitleFocused(bool focused);
@@ -253,6 +256,9 @@ public:
     // reminder as stored now, or the fields show the stored values.
     Q_INVOKABLE void saveKeptText();
     Q_INVOKABLE void discardKeptText();
+    // The refused save's draft as a new reminder in its list; the selection
+    // clears once it is saved, and the new reminder shows in the list.
+    Q_INVOKABLE void saveAsNew();
 
     // The due and start rows.
     Q_INVOKABLE void pickDueDay(const QDateTime& day);
@@ -379,6 +385,8 @@ private:
     std::optional<PendingEdit> m_pending[3];
     std::unique_ptr<Timer> m_saveTimers[3];
     bool m_kept[3] = { false, false, false };
+    // A refused save's draft whose reminder was deleted meanwhile.
+    std::optional<ReminderDraft> m_orphan;
     QString m_saveNotice;
 };
 

@@ -161,6 +161,12 @@ void ReminderInspectorModel::flush(TextField field)
 void ReminderInspectorModel::commitText(TextField field)
 {
     const int index = int(field);
+    // The reminder went while its text was typed: the typing still goes to
+    // it, and a refusal offers it as a new one.
+    if (!m_reminder && m_pending[index]) {
+        flush(field);
+        return;
+    }
     m_saveTimers[index]->cancel();
     m_pending[index].reset();
     unkeep(field);
