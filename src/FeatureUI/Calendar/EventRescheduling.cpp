@@ -2,8 +2,6 @@
 
 #include "FeatureUI/Services/DraftDefaults.h"
 
-#include <deque>
-
 namespace vantle {
 
 namespace {
@@ -19,67 +17,45 @@ void launch(const EventPerform& perform, Action action)
 
 } // namespace
 
-struct RescheduleQueue::State {
-    struct Move {
-        EventID id;
-        EventDraft draft;
-        EventSpan span;
-        EventDraft shown;
-        EventPerform perform;
-    };
-    // The last move that landed: what the grid showed when it was made and what it wrote.
-    struct Landed {
-        EventID id;
-        EventDraft shown;
-        EventDraft written;
-    };
-    std::deque<Move> waiting;
-    std::optional<Landed> landed;
-    bool running = false;
+// The last move that landed: what the grid showed when it was made and what it wrote.
+struct RescheduleQueue::Landed {
+    EventID id;
+    EventDraft shown;
+    EventDraft written;
 };
 
 RescheduleQueue::RescheduleQueue()
-    : m_state(std::make_shared<State>())
+    : m_moves([landed = std::make_shared<std::optional<Landed>>()](Move move) { return moveOne(landed, std::move(move)); })
 { }
 
 void RescheduleQueue::update(EventID id, EventDraft draft, EventSpan span, EventDraft shown, EventPerform perform)
 {
     if (!perform)
         return;
-    m_state->waiting.push_back(State::Move { std::move(id), std::move(draft), span, std::move(shown), std::move(perform) });
-    if (m_state->running)
-        return;
-    m_state->running = true;
-    QCoro::Task<void> draining = drain(m_state);
-    Q_UNUSED(draining);
+    m_moves.push(Move { std::move(id), std::move(draft), span, std::move(shown), std::move(perform) });
 }
 
-QCoro::Task<void> RescheduleQueue::drain(std::shared_ptr<State> state)
+QCoro::Task<void> RescheduleQueue::moveOne(std::shared_ptr<std::optional<Landed>> landed, Move move)
 {
-    while (!state->waiting.empty()) {
-        State::Move move = std::move(state->waiting.front());
-        state->waiting.pop_front();
-        EventDraft base = std::move(move.shown);
-        EventDraft draft = std::move(move.draft);
-        const EventDraft shown = base;
-        if (state->landed && state->landed->id == move.id && state->landed->shown == shown) {
-            // The grid had not shown the earlier move yet: this one moves what it wrote.
-            base = state->landed->written;
-            EventDraft moved = base;
-            moved.start = draft.start;
-            moved.end = draft.end;
-            moved.isAllDay = draft.isAllDay;
-            moved.timeZoneIdentifier = draft.timeZoneIdentifier;
-            draft = std::move(moved);
-        }
-        QCoro::Task<bool> performing = move.perform(Action::updateEvent(move.id, draft, move.span, base));
-        const bool made = co_await std::move(performing);
-        if (made)
-            state->landed = State::Landed { std::move(move.id), shown, std::move(draft) };
-        else
-            state->landed.reset();
+    EventDraft base = std::move(move.shown);
+    EventDraft draft = std::move(move.draft);
+    const EventDraft shown = base;
+    if (*landed && (*landed)->id == move.id && (*landed)->shown == shown) {
+        // The grid had not shown the earlier move yet: this one moves what it wrote.
+        base = (*landed)->written;
+        EventDraft moved = base;
+        moved.start = draft.start;
+        moved.end = draft.end;
+        moved.isAllDay = draft.isAllDay;
+        moved.timeZoneIdentifier = draft.timeZoneIdentifier;
+        draft = std::move(moved);
     }
-    state->running = false;
+    QCoro::Task<bool> performing = move.perform(Action::updateEvent(move.id, draft, move.span, base));
+    const bool made = co_await std::move(performing);
+    if (made)
+        *landed = Landed { std::move(move.id), shown, std::move(draft) };
+    else
+        landed->reset();
 }
 
 std::optional<PendingReschedule> EventRescheduling::save(const CalendarEvent& event, const QDateTime& start, const QDateTime& end,

@@ -5,6 +5,7 @@
 #include "CoreModels/EventDraft.h"
 #include "CoreModels/EventID.h"
 #include "CoreModels/EventSpan.h"
+#include "FeatureUI/Services/SaveChain.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -43,9 +44,16 @@ public:
     void update(EventID id, EventDraft draft, EventSpan span, EventDraft shown, EventPerform perform);
 
 private:
-    struct State;
-    static QCoro::Task<void> drain(std::shared_ptr<State> state);
-    std::shared_ptr<State> m_state;
+    struct Move {
+        EventID id;
+        EventDraft draft;
+        EventSpan span;
+        EventDraft shown;
+        EventPerform perform;
+    };
+    struct Landed;
+    static QCoro::Task<void> moveOne(std::shared_ptr<std::optional<Landed>> landed, Move move);
+    SaveChain<Move> m_moves;
 };
 
 // Saving a moved or resized event from the calendar grids. Main thread only.
