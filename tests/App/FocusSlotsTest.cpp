@@ -79,7 +79,11 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_TRUE(navigation.isFocusModeActive());
 
         QQuickItem* page = nullptr;
-        ASSERT_TRUE(test::spinUntil([&] { return (page = named(named(root, "focusPageSlot"), "focusPage")) != nullptr; }));
+        // Made in the background: the slot's item once it is whole.
+        QObject* slot = named(root, "focusPageSlot");
+        ASSERT_TRUE(
+            test::spinUntil([&] { return (page = qobject_cast<QQuickItem*>(slot->property("item").value<QObject*>())) != nullptr; }));
+        EXPECT_EQ(page->objectName(), QStringLiteral("focusPage"));
         EXPECT_EQ(page->property("timer").value<QObject*>(), timer);
         EXPECT_EQ(page->property("timerMinutes").toInt(), 25);
         // While shown, the page's window is the one a finished run asks about.

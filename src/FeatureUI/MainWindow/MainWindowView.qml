@@ -95,7 +95,9 @@ Rectangle {
     // opacities follow, animated on the view itself, whose own properties
     // are animated anyway (the blur), so neither content item needs an
     // animated property of its own.
-    property real focusPresence: focusSwitch.showsFocusPage ? 1 : 0
+    // The shell stays until the focus page it gives way to is made: no
+    // frame shows neither.
+    property real focusPresence: focusSwitch.showsFocusPage && focusPageSlot.status !== Loader.Loading ? 1 : 0
     Behavior on focusPresence {
         enabled: focusSwitch.swapAnimated
         NumberAnimation {
@@ -260,7 +262,11 @@ Rectangle {
             id: focusPageSlot
             objectName: "focusPageSlot"
             anchors.fill: parent
-            active: focusSwitch.showsFocusPage || opacity > 0
+            // Made in the background from the start of a switch into focus
+            // mode, while the shell's wave hides (its frames keep coming),
+            // so the page is there when the content swaps.
+            active: focusSwitch.showsFocusPage || opacity > 0 || (focusSwitch.switching && focusSwitch.heading)
+            asynchronous: true
             opacity: root.focusPresence
             sourceComponent: typeof root.focusPage === "string" ? null : root.focusPage
             source: typeof root.focusPage === "string" ? root.focusPage : ""
@@ -417,6 +423,8 @@ Rectangle {
         root.Window.activeFocusItemChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
         pageLoader.loaded.connect(root, () => Qt.callLater(Navigation.section === Navigation.Settings ? focusFirstControl : settleFocus)); // qmllint disable type
         focusPageSlot.loaded.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
+        // The focus page is made while the shell hides: the keys go to it once it shows.
+        focusSwitch.showsFocusPageChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
         root.enabledChanged.connect(root, () => Qt.callLater(root?.enabled ? focusFirstControl : settleFocus)); // qmllint disable type
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
