@@ -11,6 +11,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -94,7 +95,12 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_EQ(readDefault(UserDefaults::standard(), PreferenceKey::focusTimerMinutes), 40);
         QMetaObject::invokeMethod(page, "exitRequested");
         EXPECT_FALSE(navigation.isFocusModeActive());
-        ASSERT_TRUE(test::spinUntil([&] { return named(root, "focusPage") == nullptr; }));
+        // The page the slot lets go of is deleted later, as the event loop
+        // does it (a spin of processEvents does not).
+        ASSERT_TRUE(test::spinUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return named(root, "focusPage") == nullptr;
+        }));
         EXPECT_EQ(harness.services->focusPageWindow(), nullptr);
 
         // Once the run is over the focus button is back in the pill's place.
