@@ -9,11 +9,7 @@
 // same run, the floor: a field of the app's style alone in a window of the
 // same size, timed the same way. The goal: a ratio of at most 2.
 #include "../support/FrameWindow.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
-#include "Theming/Theme.h"
-#include "support/ServicesHarness.h"
+#include "../support/ShellServices.h"
 #include "support/TestSupport.h"
 
 #include <QQmlExtensionPlugin>
@@ -45,17 +41,6 @@ Item {
     Style.TextField { objectName: "field"; x: 400; y: 40; width: 620 }
 })";
 
-struct Services {
-    test::ServicesHarness harness;
-    NavigationModel navigation;
-    Services()
-    {
-        Theme::instance()->setEngine(harness.theme.get());
-        ServicesSingleton::install(harness.services.get());
-        NavigationSingleton::install(&navigation);
-    }
-};
-
 // Types a letter and Backspace in turns into the focused field of `screen`,
 // each timed to its frame.
 void typeTimed(benchmark::State& state, FrameWindow& screen)
@@ -78,7 +63,7 @@ void BM_PaletteKeyToFrame(benchmark::State& state)
         return;
     const bool floor = state.range(0) == 1;
     state.SetLabel(floor ? "floor_styled_field" : "palette_over_shell");
-    static Services services;
+    static ShellServices services;
     FrameWindow screen;
     QQuickItem* view = screen.load(floor ? kField : kShell, QStringLiteral("qrc:/bench/PaletteTyping.qml"), QSizeF(kWindowSize));
     screen.show(kWindowSize);

@@ -11,6 +11,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -79,7 +80,11 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_TRUE(navigation.isFocusModeActive());
 
         QQuickItem* page = nullptr;
-        ASSERT_TRUE(test::spinUntil([&] { return (page = named(named(root, "focusPageSlot"), "focusPage")) != nullptr; }));
+        // Made in the background: the slot's item once it is whole.
+        QObject* slot = named(root, "focusPageSlot");
+        ASSERT_TRUE(
+            test::spinUntil([&] { return (page = qobject_cast<QQuickItem*>(slot->property("item").value<QObject*>())) != nullptr; }));
+        EXPECT_EQ(page->objectName(), QStringLiteral("focusPage"));
         EXPECT_EQ(page->property("timer").value<QObject*>(), timer);
         EXPECT_EQ(page->property("timerMinutes").toInt(), 25);
         // While shown, the page's window is the one a finished run asks about.
@@ -90,7 +95,12 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_EQ(readDefault(UserDefaults::standard(), PreferenceKey::focusTimerMinutes), 40);
         QMetaObject::invokeMethod(page, "exitRequested");
         EXPECT_FALSE(navigation.isFocusModeActive());
-        ASSERT_TRUE(test::spinUntil([&] { return named(root, "focusPage") == nullptr; }));
+        // The page the slot lets go of is deleted later, as the event loop
+        // does it (a spin of processEvents does not).
+        ASSERT_TRUE(test::spinUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return named(root, "focusPage") == nullptr;
+        }));
         EXPECT_EQ(harness.services->focusPageWindow(), nullptr);
 
         // Once the run is over the focus button is back in the pill's place.

@@ -380,6 +380,7 @@ TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
             property alias host: stageHost
             property alias plain: plain
             property alias ownEffect: ownEffect
+            property alias waiting: waiting
             FocusStageHost { id: stageHost }
             FocusStage.host: stageHost
             Rectangle { id: plain; width: 100; height: 100; color: "red"; FocusStage.staged: true }
@@ -388,6 +389,7 @@ TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
                 FocusStage.staged: true
                 layer.enabled: true
             }
+            Rectangle { id: waiting; y: 150; width: 100; height: 100; color: "green"; FocusStage.staged: true }
         })",
         QUrl());
     std::unique_ptr<QObject> root(component.create());
@@ -395,11 +397,20 @@ TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
     auto* host = qvariant_cast<FocusStageHost*>(root->property("host"));
     auto* plain = qvariant_cast<QQuickItem*>(root->property("plain"));
     auto* ownEffect = qvariant_cast<QQuickItem*>(root->property("ownEffect"));
-    ASSERT_TRUE(host && plain && ownEffect);
+    auto* waiting = qvariant_cast<QQuickItem*>(root->property("waiting"));
+    ASSERT_TRUE(host && plain && ownEffect && waiting);
     EXPECT_FALSE(stageOf(plain)->drawsLook());
 
+    FocusStageSchedule schedule;
+    schedule.hideDelays = { { stageOf(waiting)->identity(), 0.2 } };
+    host->setSchedule(schedule);
     host->setVisible(false);
     EXPECT_TRUE(stageOf(plain)->drawsLook());
+    // One waiting for its turn in the wave draws as it was until it moves:
+    // the looks of a whole page are not made in the wave's first frame.
+    EXPECT_FALSE(stageOf(waiting)->drawsLook());
+    EXPECT_FALSE(qvariant_cast<QObject*>(waiting->property("layer"))->property("enabled").toBool());
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(waiting)->drawsLook(); }, 3000));
     auto* layer = qvariant_cast<QObject*>(plain->property("layer"));
     EXPECT_TRUE(layer->property("enabled").toBool());
     // An item drawing its own layer keeps it as it was.

@@ -407,7 +407,10 @@ void FocusStage::makeMotion()
     m_animation = new QVariantAnimation(this);
     m_delay->setSingleShot(true);
     m_delay->setTimerType(Qt::PreciseTimer);
-    connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });
+    connect(m_delay, &QTimer::timeout, m_animation, [this] {
+        m_animation->start();
+        applyLook();
+    });
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
     connect(m_animation, &QVariantAnimation::finished, this, &FocusStage::applyLook);
 }
@@ -594,7 +597,9 @@ void FocusStage::setProgress(double progress)
 void FocusStage::applyLook()
 {
     QQuickItem* target = item();
-    const bool moving = m_animation && (m_animation->state() == QAbstractAnimation::Running || m_delay->isActive());
+    // A view waiting for its turn in the wave still draws plainly: the looks
+    // of a whole page made at once would hold the wave's first frame.
+    const bool moving = m_animation && m_animation->state() == QAbstractAnimation::Running;
     const bool needed = m_stageHost && target && (m_progress < 1.0 || moving);
     if (needed == m_layerOwned || !target)
         return;

@@ -121,6 +121,10 @@ double FocusSwitchController::volume() const
 void FocusSwitchController::switchFocus(bool target)
 {
     const quint64 generation = ++m_generation;
+    if (target != m_heading) {
+        m_heading = target;
+        emit headingChanged();
+    }
     setSwitching(true);
     if (reduceMotion() || !readDefault(*m_seams.defaults, PreferenceKey::focusSwitchAnimates)) {
         setStageVisible(true);

@@ -38,6 +38,9 @@ class FocusSwitchController : public QObject
     Q_PROPERTY(QVariantMap revealDelays READ revealDelays NOTIFY stageScheduleChanged FINAL)
     Q_PROPERTY(double hideTime READ hideTime NOTIFY stageScheduleChanged FINAL)
     Q_PROPERTY(bool switching READ switching NOTIFY switchingChanged FINAL)
+    // Where the last switch goes: true toward the focus page, which the
+    // window can start making while the shell's wave hides.
+    Q_PROPERTY(bool heading READ heading NOTIFY headingChanged FINAL)
     // The stage of the window's content: when set, it gives the schedules and
     // receives the stage's visibility and delays.
     Q_PROPERTY(vantle::FocusStageHost* stageHost READ stageHost WRITE setStageHost NOTIFY stageHostChanged FINAL)
@@ -77,6 +80,7 @@ public:
     [[nodiscard]] QVariantMap revealDelays() const;
     [[nodiscard]] double hideTime() const { return m_schedule.hideTime; }
     [[nodiscard]] bool switching() const { return m_switching; }
+    [[nodiscard]] bool heading() const { return m_heading; }
     [[nodiscard]] FocusStageHost* stageHost() const { return m_stageHost; }
     void setStageHost(FocusStageHost* host);
     [[nodiscard]] QQuickItem* view() const { return m_view; }
@@ -96,6 +100,7 @@ signals:
     void stageVisibleChanged();
     void stageScheduleChanged();
     void switchingChanged();
+    void headingChanged();
     void stageHostChanged();
     void viewChanged();
 
@@ -126,6 +131,7 @@ private:
     bool m_stageVisible = true;
     FocusStageSchedule m_schedule;
     bool m_switching = false;
+    bool m_heading = false;
     quint64 m_generation = 0;
     // When the last hide wave has played out: a switch that finds the stage
     // already hidden waits only for what is left of it.

@@ -94,7 +94,9 @@ Rectangle {
     // opacities follow, animated on the view itself, whose own properties
     // are animated anyway (the blur), so neither content item needs an
     // animated property of its own.
-    property real focusPresence: focusSwitch.showsFocusPage ? 1 : 0
+    // The shell stays until the focus page it gives way to is made: no
+    // frame shows neither.
+    property real focusPresence: focusSwitch.showsFocusPage && focusPageSlot.status !== Loader.Loading ? 1 : 0
     Behavior on focusPresence {
         enabled: focusSwitch.swapAnimated
         NumberAnimation {
@@ -259,7 +261,11 @@ Rectangle {
             id: focusPageSlot
             objectName: "focusPageSlot"
             anchors.fill: parent
-            active: focusSwitch.showsFocusPage || opacity > 0
+            // Made in the background from the start of a switch into focus
+            // mode, while the shell's wave hides (its frames keep coming),
+            // so the page is there when the content swaps.
+            active: focusSwitch.showsFocusPage || opacity > 0 || (focusSwitch.switching && focusSwitch.heading)
+            asynchronous: true
             opacity: root.focusPresence
             sourceComponent: typeof root.focusPage === "string" ? null : root.focusPage
             source: typeof root.focusPage === "string" ? root.focusPage : ""
@@ -403,6 +409,8 @@ Rectangle {
         root.Window.activeChanged.connect(root, () => ask(FocusHandBack.WindowActivated)); // qmllint disable type
         pageLoader.loaded.connect(root, () => ask(FocusHandBack.PageShown)); // qmllint disable type
         focusPageSlot.loaded.connect(root, () => ask(FocusHandBack.PageShown)); // qmllint disable type
+        // The focus page is made while the shell hides: the keys go to it once it shows.
+        focusSwitch.showsFocusPageChanged.connect(root, () => ask(FocusHandBack.PageShown)); // qmllint disable type
         root.enabledChanged.connect(root, () => ask(root?.enabled ? FocusHandBack.PageShown : FocusHandBack.FocusMoved)); // qmllint disable type
         Navigation.commandPaletteVisibleChanged.connect(root, () => {
             if (!Navigation.commandPaletteVisible)

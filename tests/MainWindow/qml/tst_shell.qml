@@ -377,6 +377,29 @@ Item {
             compare(child(view, "focusPageSlot").opacity, 0);
         }
 
+        // Into focus mode, the page is made from the switch's first turn on,
+        // while the shell's wave hides, not at the swap; the shell gives way
+        // only to a page that is there.
+        function test_theFocusPageIsMadeWhileTheShellHides() {
+            view.focusPage = focusPageComponent;
+            const slot = child(view, "focusPageSlot");
+            const shell = child(view, "shell");
+            Navigation.focusModeActive = true;
+            verify(view.focusSwitch.switching);
+            verify(!view.focusSwitch.showsFocusPage);
+            verify(slot.active, "the page is being made while the shell hides");
+            compare(shell.opacity, 1);
+            tryCompare(view.focusSwitch, "showsFocusPage", true, 5000);
+            verify(slot.item !== null);
+            tryCompare(shell, "visible", false);
+            tryCompare(view.focusSwitch, "switching", false, 5000);
+            Navigation.focusModeActive = false;
+            tryCompare(view.focusSwitch, "switching", false, 5000);
+            tryCompare(shell, "opacity", 1);
+            tryVerify(() => slot.item === null, 5000, "the page goes once the shell is back");
+            view.focusPage = null;
+        }
+
         // The staged switch waits for the window's move with the focus page
         // already in: a click there is swallowed, Escape calls the switch back.
         function test_aFocusPageComingInTakesKeysButNoClicks() {
