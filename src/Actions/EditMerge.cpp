@@ -51,7 +51,7 @@ EditConflictError::EditConflictError(QString itemWord, QStringList fields)
 QString EditConflictError::errorDescription() const
 {
     return QStringLiteral("Another app changed the %1 of this %2 while you were editing it. "
-                          "What it saved is shown now: check it and save again.")
+                          "Nothing was saved: check what it changed and save again.")
         .arg(listed(m_fields), m_itemWord);
 }
 

@@ -185,5 +185,5 @@ TEST(EditMerge, GroupedMembersConflictAsOneNamedField)
     EXPECT_EQ(merge.merged, theirs);
     EXPECT_EQ(EditConflictError(QStringLiteral("event"), merge.conflicts).errorDescription(),
         QStringLiteral("Another app changed the time and alerts of this event while you were editing it. "
-                       "What it saved is shown now: check it and save again."));
+                       "Nothing was saved: check what it changed and save again."));
 }

@@ -105,7 +105,7 @@ TEST_F(EditOverAStore, TheSameFieldChangedOnBothSidesKeepsTheUsersText)
     EXPECT_TRUE(navigation.sheet().has_value()) << "the sheet stays open";
     EXPECT_EQ(toast(),
         QStringLiteral("Couldn't save: Another app changed the title of this event while you were editing it. "
-                       "What it saved is shown now: check it and save again."));
+                       "Nothing was saved: check what it changed and save again."));
     CalendarEvent saved = now();
     EXPECT_EQ(saved.title, QStringLiteral("Budget review"));
     EXPECT_EQ(saved.location, QStringLiteral("Room 1"));
@@ -182,6 +182,6 @@ TEST_F(EditOverAStore, AReminderEditKeepsAnotherProgramsChange)
     EXPECT_FALSE(awaitTask(live->services->perform(Action::updateReminder(reminder.id, again, seen))));
     EXPECT_EQ(toast(),
         QStringLiteral("Couldn't save: Another app changed the notes of this reminder while you were editing it. "
-                       "What it saved is shown now: check it and save again."));
+                       "Nothing was saved: check what it changed and save again."));
     EXPECT_EQ(awaitTask(actor->reminder(reminder.id))->notes, QStringLiteral("tyres done"));
 }

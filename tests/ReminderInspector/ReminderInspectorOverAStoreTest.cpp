@@ -115,7 +115,7 @@ TEST_F(ReminderInspectorOverAStore, AConflictKeepsTheTypedTextAndOneSaveDecides)
     ASSERT_TRUE(spinUntil([&] { return !inspector->saveNotice().isEmpty(); })) << toast().toStdString();
     EXPECT_EQ(toast(),
         QStringLiteral("Couldn't save: Another app changed the title of this reminder while you were editing it. "
-                       "What it saved is shown now: check it and save again."));
+                       "Nothing was saved: check what it changed and save again."));
     EXPECT_EQ(inspector->saveNotice(),
         QStringLiteral("Another app changed this reminder meanwhile: its title \u201CCall the garage today\u201D. "
                        "What you wrote is kept here: Save writes it over the other app's, Cancel keeps theirs."));
