@@ -108,7 +108,7 @@ StoreParticipant participant(icalproperty* p)
 // `error`, when there is none.
 ComponentPtr readCalendar(const QByteArray& bytes, QString* error, bool mark)
 {
-    icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
+    icalcomponent* root = icalparser_parse_string(splitCategoryLines(withReadableSetPositions(bytes)).constData());
     if (!root) {
         *error = QStringLiteral("the file is not iCalendar");
         return nullptr;

@@ -212,12 +212,11 @@ bool timeGiven(const icalrecurrencetype& rule, const icaltimetype& time)
 // and dates repeats within 28 years, apart from the century's leap rule.
 constexpr int kRuleDaysHorizon = 28 * 366 + 7;
 
-// Whether BYSETPOS can pick anything at all: a month holds at most 31 days
-// (23 weekdays of five), a year 366, each with its hours, minutes and seconds.
-bool setPositionsCanMatch(const icalrecurrencetype& rule)
+// How many instants one set of a rule holds at most, before BYSETPOS picks
+// from it: a month holds at most 31 days (23 weekdays of five), a year 366,
+// each with its hours, minutes and seconds. None for the other frequencies.
+std::optional<qint64> largestSetSize(const icalrecurrencetype& rule)
 {
-    if (rule.by_set_pos[0] == ICAL_RECURRENCE_ARRAY_MAX)
-        return true;
     const auto count = [](const short* parts, int size) {
         int n = 0;
         while (n < size && parts[n] != ICAL_RECURRENCE_ARRAY_MAX)
@@ -247,15 +246,84 @@ bool setPositionsCanMatch(const icalrecurrencetype& rule)
         days = 366;
         break;
     default:
-        return true;
+        return std::nullopt;
     }
-    const qint64 set = days * qMax(1, count(rule.by_hour, ICAL_BY_HOUR_SIZE)) * qMax(1, count(rule.by_minute, ICAL_BY_MINUTE_SIZE))
+    return days * qMax(1, count(rule.by_hour, ICAL_BY_HOUR_SIZE)) * qMax(1, count(rule.by_minute, ICAL_BY_MINUTE_SIZE))
         * qMax(1, count(rule.by_second, ICAL_BY_SECOND_SIZE));
+}
+
+// Whether BYSETPOS can pick anything at all.
+bool setPositionsCanMatch(const icalrecurrencetype& rule)
+{
+    if (rule.by_set_pos[0] == ICAL_RECURRENCE_ARRAY_MAX)
+        return true;
+    const std::optional<qint64> set = largestSetSize(rule);
+    if (!set)
+        return true;
     for (int i = 0; i < ICAL_BY_SETPOS_SIZE && rule.by_set_pos[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
-        if (qAbs(rule.by_set_pos[i]) <= set)
+        if (qAbs(rule.by_set_pos[i]) <= *set)
             return true;
     }
     return false;
+}
+
+// The value of one RRULE with the positions of its BYSETPOS that can pick
+// nothing left out, and without BYSETPOS when it picks every instant of the
+// set; none when it stays as it is. libical holds fewer positions than the
+// full range of ±366 and drops such a rule whole.
+std::optional<QByteArray> readableSetPositions(const QByteArray& value)
+{
+    QList<QByteArray> parts = value.split(';');
+    qsizetype at = -1;
+    QByteArray others;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].trimmed().toUpper().startsWith("BYSETPOS="))
+            at = i;
+        else
+            others += (others.isEmpty() ? "" : ";") + parts[i];
+    }
+    if (at < 0)
+        return std::nullopt;
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(others.constData());
+    icalerror_clear_errno();
+    const std::optional<qint64> set = rule.freq == ICAL_NO_RECURRENCE ? std::nullopt : largestSetSize(rule);
+    if (!set)
+        return std::nullopt;
+    const QByteArray list = parts[at].mid(parts[at].indexOf('=') + 1);
+    QList<QByteArray> kept;
+    QSet<qint64> positions;
+    bool dropped = false;
+    for (const QByteArray& item : list.split(',')) {
+        bool ok = false;
+        const qint64 position = item.trimmed().toLongLong(&ok);
+        if (!ok)
+            return std::nullopt; // libical's to judge
+        if (qAbs(position) > *set) {
+            dropped = true;
+            continue;
+        }
+        kept << item.trimmed();
+        positions.insert(position);
+    }
+    if (kept.isEmpty())
+        return std::nullopt; // a rule that never matches: cut where it is walked
+    const auto every = [&](qint64 sign) {
+        if (positions.size() < *set)
+            return false;
+        for (qint64 n = 1; n <= *set; ++n) {
+            if (!positions.contains(sign * n))
+                return false;
+        }
+        return true;
+    };
+    if (every(1) || every(-1)) {
+        parts.removeAt(at);
+        return parts.join(';');
+    }
+    if (!dropped)
+        return std::nullopt;
+    parts[at] = parts[at].left(parts[at].indexOf('=') + 1) + kept.join(',');
+    return parts.join(';');
 }
 
 void addSeconds(icaltimetype& time, qint64 seconds)
@@ -413,6 +481,24 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
 }
 
 } // namespace
+
+QByteArray withReadableSetPositions(const QByteArray& bytes)
+{
+    if (!bytes.contains("BYSETPOS") && !bytes.toUpper().contains("BYSETPOS"))
+        return bytes;
+    QByteArray result;
+    result.reserve(bytes.size());
+    for (const ContentLine& line : contentLines(bytes)) {
+        const qsizetype colon = line.text.indexOf(':');
+        const bool rule = colon > 0 && line.text.left(colon).split(';').first().trimmed().toUpper() == "RRULE";
+        const std::optional<QByteArray> value = rule ? readableSetPositions(line.text.mid(colon + 1)) : std::nullopt;
+        if (value)
+            result += line.text.left(colon + 1) + *value + "\r\n";
+        else
+            result += line.raw;
+    }
+    return result;
+}
 
 std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local) const
 {

@@ -96,7 +96,7 @@ QList<TreeLine> treeLines(icalcomponent* component)
 // none when it drops the line.
 QList<QByteArray> spellingsOf(const QByteArray& line)
 {
-    const QByteArray input = "BEGIN:VCALENDAR\r\n" + splitCategoryLines(line + "\r\n") + "END:VCALENDAR\r\n";
+    const QByteArray input = "BEGIN:VCALENDAR\r\n" + splitCategoryLines(withReadableSetPositions(line + "\r\n")) + "END:VCALENDAR\r\n";
     icalcomponent* calendar = icalparser_parse_string(input.constData());
     if (!calendar)
         return {};

@@ -18,6 +18,14 @@ namespace vantle::ical {
 [[nodiscard]] QByteArray splitCategoryLines(const QByteArray& bytes);
 [[nodiscard]] QByteArray joinCategoryLines(const QByteArray& bytes);
 
+// libical holds fewer BYSETPOS values than the format allows (±366) and
+// drops a rule that lists more. Before parsing, each RRULE's positions that
+// can pick nothing (beyond the largest set its frequency makes) are left
+// out, and a BYSETPOS that picks every instant of the set goes: the rule
+// gives the same instants. Only what libical reads changes; a file line
+// that reads the same in the tree is kept as it stood.
+[[nodiscard]] QByteArray withReadableSetPositions(const QByteArray& bytes);
+
 // One content line of a file: unfolded (continuation lines joined, their
 // leading blank dropped) and as it stood, line ends included.
 struct ContentLine {

@@ -68,3 +68,94 @@ TEST_F(CalendarRuleBounds, ARuleThatNeverMatchesIsReadAtOnce)
         EXPECT_EQ(named, row.cut) << listed.unreadable.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+namespace {
+
+// BYSETPOS values as a comma list, `from` to `to` without 0.
+QString positions(int from, int to)
+{
+    QStringList list;
+    for (int n = from; n <= to; ++n) {
+        if (n != 0)
+            list << QString::number(n);
+    }
+    return list.join(QLatin1Char(','));
+}
+
+QString ruleEvent(const QString& uid, const QString& rule)
+{
+    return QStringLiteral("BEGIN:VEVENT\nUID:%1\nDTSTAMP:20260101T000000Z\nDTSTART:20260105T090000Z\n"
+                          "DTEND:20260105T093000Z\nSUMMARY:Rule\nRRULE:%2\nEND:VEVENT\n")
+        .arg(uid, rule);
+}
+
+QList<QDateTime> startsOf(const QList<StoreEvent>& events, const QString& uid)
+{
+    QList<QDateTime> starts;
+    for (const StoreEvent& e : events) {
+        if (e.identifier == uid)
+            starts << e.start;
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+} // namespace
+
+// Positions beyond the largest set a rule makes pick nothing, and the full
+// range picks every instant: the rule gives what it gives without them,
+// however many the list holds.
+TEST_F(CalendarRuleBounds, SetPositionsOverTheirFullRangeKeepTheRule)
+{
+    struct Row {
+        QString rule;
+        QString same; // the rule it equals
+        qsizetype count; // occurrences in 2026 and 2027
+    };
+    const QString full = positions(-366, 366);
+    const Row rows[] = {
+        { QStringLiteral("FREQ=YEARLY;BYSETPOS=") + full, QStringLiteral("FREQ=YEARLY"), 2 },
+        { QStringLiteral("FREQ=YEARLY;BYMONTH=1;BYDAY=MO;BYSETPOS=") + full, QStringLiteral("FREQ=YEARLY;BYMONTH=1;BYDAY=MO"), 8 },
+        { QStringLiteral("FREQ=MONTHLY;BYSETPOS=%1;BYDAY=MO,TU,WE,TH,FR").arg(full), QStringLiteral("FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR"),
+            520 },
+        // Too many for libical, yet only two of them can pick a day.
+        { QStringLiteral("FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=%1,1,-1,%2").arg(positions(-366, -24), positions(24, 366)),
+            QStringLiteral("FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1,-1"), 48 },
+        // 23 weekdays is the most a month holds: kept, for the months that do.
+        { QStringLiteral("FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=%1,1,23,%2").arg(positions(-366, -24), positions(24, 366)),
+            QStringLiteral("FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1,23"), 28 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule.left(120).toStdString());
+        writeIcs(calendar.path, QStringLiteral("full.ics"), wrap(ruleEvent(QStringLiteral("full"), row.rule)));
+        writeIcs(calendar.path, QStringLiteral("same.ics"), wrap(ruleEvent(QStringLiteral("same"), row.same)));
+        const QList<StoreEvent> read = eventsBetween(utc(2026, 1, 1), utc(2028, 1, 1));
+        EXPECT_EQ(startsOf(read, QStringLiteral("full")), startsOf(read, QStringLiteral("same")));
+        EXPECT_EQ(startsOf(read, QStringLiteral("full")).size(), row.count);
+    }
+    expectNoLibicalNotes();
+}
+
+// What libical reads is mended, never the file: an edit of another field
+// keeps the rule's lines, folds and all, as they stood.
+TEST_F(CalendarRuleBounds, AnEditKeepsTheRuleAsTheFileSpelledIt)
+{
+    QByteArray rule = "RRULE:FREQ=YEARLY;BYMONTH=1;BYDAY=MO;BYSETPOS=" + positions(-366, 366).toLatin1();
+    QByteArray folded;
+    for (qsizetype at = 0; at < rule.size(); at += 74)
+        folded += (at ? " " : "") + rule.mid(at, 74) + "\r\n";
+    const QByteArray original = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other Tool//EN\r\nBEGIN:VEVENT\r\nUID:full\r\n"
+                                "DTSTAMP:20260101T000000Z\r\nDTSTART:20260105T090000Z\r\nDTEND:20260105T093000Z\r\nSUMMARY:Rule\r\n"
+        + folded + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    writeRaw(calendar.path, QStringLiteral("positions.ics"), original);
+    StoreEventDraft draft = draftFrom(*awaitTask(store->event({ QStringLiteral("full"), std::nullopt })));
+    draft.title = QStringLiteral("Rule (edited)");
+    awaitTask(store->updateEvent({ QStringLiteral("full"), std::nullopt }, draft, StoreSpan::thisEvent));
+
+    const QByteArray after = readAll(QDir(calendar.path).filePath(QStringLiteral("positions.ics")));
+    EXPECT_TRUE(after.contains(folded)) << after.constData();
+    EXPECT_TRUE(after.contains("SUMMARY:Rule (edited)\r\n"));
+    EXPECT_EQ(after.count("RRULE"), 1);
+    EXPECT_EQ(startsOf(eventsBetween(utc(2026, 1, 1), utc(2028, 1, 1)), QStringLiteral("full")).size(), 8);
+    expectNoLibicalNotes();
+}
