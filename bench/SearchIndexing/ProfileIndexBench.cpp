@@ -15,9 +15,11 @@
 //
 // Beside it, the calendar page's model over the same files: its first
 // month from a new store alone and with a start's index pass under way
-// ("first_month_*"), then month after month once the store is warm
-// ("BM_ProfileMonthSwitch"), and the heap the store, the model and an index
-// pass hold after loading.
+// ("first_month_*"), its month asked while a pass reads month after month
+// ("month_during_pass_*"), each with the pass letting the page's read go
+// first ("*_yielding_ms", as the application wires them) and without, then
+// month after month once the store is warm ("BM_ProfileMonthSwitch"), and
+// the heap the store, the model and an index pass hold after loading.
 #include "../ProcessTime.h"
 #include "../support/BenchProfile.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
@@ -36,6 +38,7 @@
 #include "RemindersStore/ReminderExtrasReader.h"
 #include "SearchIndexing/EventIndexer.h"
 #include "SearchIndexing/ReminderIndexer.h"
+#include "SearchIndexing/VisibleReads.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -252,6 +255,57 @@ struct PageModel {
     }
 };
 
+// The event provider, counting the month queries asked of it.
+class CountingCalendar final : public CalendarProviding
+{
+public:
+    explicit CountingCalendar(std::shared_ptr<CalendarProviding> inner)
+        : m_inner(std::move(inner))
+    { }
+    std::atomic<int> eventQueries = 0;
+
+    QCoro::Task<ProviderAuthorization> authorizationStatus() override { return m_inner->authorizationStatus(); }
+    QCoro::Task<bool> requestAccess() override { return m_inner->requestAccess(); }
+    QCoro::Task<QList<CalendarSummary>> calendars() override { return m_inner->calendars(); }
+    QCoro::Task<std::optional<QString>> defaultCalendarID() override { return m_inner->defaultCalendarID(); }
+    QCoro::Task<QList<CalendarEvent>> events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs) override
+    {
+        ++eventQueries;
+        return m_inner->events(std::move(start), std::move(end), std::move(calendarIDs));
+    }
+    QCoro::Task<std::optional<CalendarEvent>> event(EventID id) override { return m_inner->event(std::move(id)); }
+    ChangeStream changes() override { return m_inner->changes(); }
+
+private:
+    std::shared_ptr<CalendarProviding> m_inner;
+};
+
+// The page's first month from a new store with an index start begun just
+// before it (`duringPass` false), or once the pass has read a few months
+// (true, as when the page opens while indexing runs); with `yielding` the
+// pass lets the page's read go first.
+double monthBesideIndex(const ProfileFiles& files, const std::shared_ptr<SearchIndexStore>& index, const std::shared_ptr<Clock>& clock,
+    bool duringPass, bool yielding)
+{
+    StoreTree tree(files);
+    PageModel page(tree);
+    auto counting = std::make_shared<CountingCalendar>(tree.calendar);
+    auto events = std::make_shared<EventIndexer>(counting, index, 2, 2, clock, berlinCalendar());
+    if (yielding) {
+        auto reads = std::make_shared<VisibleReads>();
+        page.model->setVisibleReads(reads);
+        events->setVisibleReads(reads);
+    }
+    events->start();
+    while (duringPass && counting->eventQueries < 4)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double ms = page.reloadMs(clock->now());
+    while (events->finishedPasses() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoro::waitFor(events->stop());
+    return ms;
+}
+
 double heapInUseMb()
 {
     malloc_trim(0);
@@ -275,6 +329,9 @@ void BM_ProfileCalendarFirstMonth(benchmark::State& state)
     start(files, *database, index, clock);
     double alone = 0;
     double beside = 0;
+    double besideYielding = 0;
+    double during = 0;
+    double duringYielding = 0;
     double heapGrowth = 0;
     qsizetype shown = 0;
     for (auto _ : state) {
@@ -284,6 +341,9 @@ void BM_ProfileCalendarFirstMonth(benchmark::State& state)
             alone = page.reloadMs(today);
             shown = page.model->events().size();
         }
+        besideYielding = monthBesideIndex(files, index, clock, false, true);
+        during = monthBesideIndex(files, index, clock, true, false);
+        duringYielding = monthBesideIndex(files, index, clock, true, true);
         const double heapBefore = heapInUseMb();
         StoreTree tree(files);
         PageModel page(tree);
@@ -299,6 +359,9 @@ void BM_ProfileCalendarFirstMonth(benchmark::State& state)
     state.counters["first_month_alone_ms"] = alone;
     state.counters["first_month_beside_index_ms"] = beside;
     state.counters["beside_over_alone"] = beside / std::max(0.001, alone);
+    state.counters["first_month_beside_index_yielding_ms"] = besideYielding;
+    state.counters["month_during_pass_ms"] = during;
+    state.counters["month_during_pass_yielding_ms"] = duringYielding;
     state.counters["month_occurrences"] = double(shown);
     state.counters["heap_after_load_mb"] = heapGrowth;
     state.counters["heap_per_event_kib"] = 1024.0 * heapGrowth / double(shape.events);

@@ -57,6 +57,11 @@ constexpr int kCheckpointPages = 1000;
 // written. Past the cap, the writer stops between two transactions and
 // copies and empties the log itself.
 constexpr int kLogCapPages = 8000;
+// Tries of 5 ms at emptying the log: between two transactions of a pass,
+// a tenth of a second (the next commit over the cap asks again); at the end
+// of a bulk pass, up to five seconds.
+constexpr int kCapTries = 20;
+constexpr int kSettleTries = 1000;
 
 int DatabasePool::afterCommit(void* pool, sqlite3*, const char*, int walPages)
 {
@@ -64,21 +69,22 @@ int DatabasePool::afterCommit(void* pool, sqlite3*, const char*, int walPages)
     if (walPages >= kLogCapPages) {
         // Queued behind the transaction that is committing now.
         if (!self->m_truncateQueued.exchange(true))
-            self->m_writerQueue.dispatch([self] { self->truncateOnWriter(); });
+            self->m_writerQueue.dispatch([self] { self->truncateOnWriter(kCapTries); });
     } else if (walPages >= kCheckpointPages && !self->m_checkpointQueued.exchange(true)) {
         self->m_checkpointQueue.dispatch([self] { self->checkpoint(); });
     }
     return SQLITE_OK;
 }
 
-void DatabasePool::truncateOnWriter()
+void DatabasePool::truncateOnWriter(int tries)
 {
     m_truncateQueued = false;
     if (!m_writer || isInMemory() || m_writer->isInTransaction())
         return;
     // Busy at once (no busy handler) while the checkpointer runs a passive
-    // checkpoint, which ends soon: a few short tries.
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // checkpoint, which ends soon: short tries. A passive checkpoint of a
+    // full log on a busy machine can take a good part of a second.
+    for (int attempt = 0; attempt < tries; ++attempt) {
         const int rc = sqlite3_wal_checkpoint_v2(m_writer->handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         if (rc != SQLITE_BUSY)
             return;
@@ -90,7 +96,8 @@ QCoro::Task<void> DatabasePool::truncateLog()
 {
     if (isInMemory())
         co_return;
-    auto truncating = m_writerQueue.run([this] { truncateOnWriter(); });
+    // Asked for after a bulk pass, off the user's way: worth waiting for.
+    auto truncating = m_writerQueue.run([this] { truncateOnWriter(kSettleTries); });
     co_await truncating;
 }
 

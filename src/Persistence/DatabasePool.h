@@ -79,7 +79,8 @@ private:
     // Called by SQLite on the writer after each commit, with the log's size.
     static int afterCommit(void* pool, struct sqlite3* db, const char* name, int walPages);
     void checkpoint();
-    void truncateOnWriter();
+    // `tries` of 5 ms each while another checkpoint holds the log.
+    void truncateOnWriter(int tries);
 
     QString m_path;
     std::unique_ptr<DatabaseConnection> m_writer;

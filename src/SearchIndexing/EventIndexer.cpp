@@ -1,5 +1,6 @@
 #include "SearchIndexing/EventIndexer.h"
 
+#include "CoreModels/Hashing.h"
 #include "Providers/CalendarProviding.h"
 
 namespace vantle {
@@ -55,7 +56,10 @@ SearchDocument EventIndexer::document(const CalendarEvent& event, const std::opt
 
 EventIndexer::Signature EventIndexer::signature(const CalendarEvent& event)
 {
-    return Signature { event.title, event.start, event.end, event.location, event.notes, event.lastModifiedDate };
+    // Present and absent optionals hash apart, so a location moved into the
+    // notes is a change too. Never stored, so the hash may differ between runs.
+    return Signature { quint64(
+        HashBuilder().addAll(event.title, event.start, event.end, event.location, event.notes, event.lastModifiedDate).value()) };
 }
 
 EventIndexer::Interval EventIndexer::window(const QDateTime& now) const
@@ -85,9 +89,12 @@ QCoro::Task<EventIndexer::Fetch> EventIndexer::fetch(std::optional<Signatures> p
 {
     const QDateTime now = m_clock->now();
     const QList<Interval> chunks = monthChunks(window(now), m_dateCalendar);
+    co_await afterVisibleReads();
     const QHash<QString, QString> titles = co_await calendarTitles();
     Fetch result;
     for (const Interval& chunk : chunks) {
+        // A month at a time, each behind any read the user waits for.
+        co_await afterVisibleReads();
         const QList<CalendarEvent> events = co_await m_calendar->events(chunk.start, chunk.end, std::nullopt);
         for (const CalendarEvent& event : events) {
             const QString key = event.id.storageKey();

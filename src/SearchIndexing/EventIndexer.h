@@ -18,15 +18,13 @@ namespace vantle {
 
 class CalendarProviding;
 
-// What makes an event's entry stale; the calendar and its title are not part
-// of it, so renaming a calendar rewrites nothing until the event changes.
+// What makes an event's entry stale: its title, start, end, location, notes
+// and modification date, as one 64-bit hash. One is kept for every
+// occurrence in the window for the whole run, so the fields themselves are
+// not. The calendar and its title are not part of it, so renaming a calendar
+// rewrites nothing until the event changes.
 struct EventIndexSignature {
-    QString title;
-    QDateTime start;
-    QDateTime end;
-    std::optional<QString> location;
-    std::optional<QString> notes;
-    std::optional<QDateTime> lastModifiedDate;
+    quint64 fields = 0;
 
     friend bool operator==(const EventIndexSignature&, const EventIndexSignature&) = default;
 };

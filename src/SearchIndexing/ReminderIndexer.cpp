@@ -59,8 +59,12 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
     const QDateTime now = m_clock->now();
     // A fixed span of 86,400-second days, no calendar arithmetic.
     const QDateTime cutoff = now.addSecs(-qint64(m_completedLookbackDays) * 24 * 3600);
+    // Each read behind any the user waits for: reminders share the event store's queue.
+    co_await afterVisibleReads();
     const QHash<QString, QString> titles = co_await listTitleByID();
+    co_await afterVisibleReads();
     const QList<Reminder> incomplete = co_await m_reminders->reminders(ReminderQuery::incomplete(std::nullopt, std::nullopt, std::nullopt));
+    co_await afterVisibleReads();
     const QList<Reminder> completed = co_await m_reminders->reminders(ReminderQuery::completed(cutoff, now, std::nullopt));
     // Both answers in turn, read where they are (a joined copy would copy
     // every reminder).

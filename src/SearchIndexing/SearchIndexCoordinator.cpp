@@ -22,11 +22,15 @@ QCoro::Task<void> eachInTurn(
 } // namespace
 
 SearchIndexCoordinator::SearchIndexCoordinator(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
-    std::shared_ptr<NotesProviding> notes, std::shared_ptr<SearchIndexStore> store, std::shared_ptr<Clock> clock)
+    std::shared_ptr<NotesProviding> notes, std::shared_ptr<SearchIndexStore> store, std::shared_ptr<Clock> clock,
+    std::shared_ptr<VisibleReads> visibleReads)
     : m_eventIndexer(std::make_shared<EventIndexer>(std::move(calendar), store, kYearsBack, kYearsForward, clock))
     , m_reminderIndexer(std::make_shared<ReminderIndexer>(std::move(reminders), store, kCompletedLookbackDays, clock))
     , m_noteIndexer(std::make_shared<NoteIndexer>(std::move(notes), store, kContentConcurrency, clock))
-{ }
+{
+    m_eventIndexer->setVisibleReads(visibleReads);
+    m_reminderIndexer->setVisibleReads(std::move(visibleReads));
+}
 
 SearchIndexCoordinator::~SearchIndexCoordinator()
 {

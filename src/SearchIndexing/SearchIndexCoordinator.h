@@ -15,11 +15,13 @@ class NotesProviding;
 class ReminderIndexer;
 class RemindersProviding;
 class SearchIndexStore;
+class VisibleReads;
 
 // Owns the three indexers over one search index store and is the one place
 // that starts, rebuilds and stops them. Its fields never change, so it
 // holds no mutable state; the indexers work side by side, each serialized on
-// its own lock. Lives on the thread that created it, which must run an event
+// its own lock. The event and reminder indexers let the reads in
+// `visibleReads` go first on the store they share with the pages. Lives on the thread that created it, which must run an event
 // loop.
 class SearchIndexCoordinator
 {
@@ -30,7 +32,8 @@ public:
     static constexpr int kContentConcurrency = 16;
 
     SearchIndexCoordinator(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
-        std::shared_ptr<NotesProviding> notes, std::shared_ptr<SearchIndexStore> store, std::shared_ptr<Clock> clock = Clock::system());
+        std::shared_ptr<NotesProviding> notes, std::shared_ptr<SearchIndexStore> store, std::shared_ptr<Clock> clock = Clock::system(),
+        std::shared_ptr<VisibleReads> visibleReads = nullptr);
     ~SearchIndexCoordinator();
     SearchIndexCoordinator(const SearchIndexCoordinator&) = delete;
     SearchIndexCoordinator& operator=(const SearchIndexCoordinator&) = delete;

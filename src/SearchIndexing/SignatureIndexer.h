@@ -7,6 +7,7 @@
 #include "Providers/ChangeStream.h"
 #include "SearchIndexing/AsyncLock.h"
 #include "SearchIndexing/EventLoopTurn.h"
+#include "SearchIndexing/VisibleReads.h"
 
 #include <QHash>
 #include <QList>
@@ -117,6 +118,10 @@ public:
     [[nodiscard]] bool isWatching() const { return m_watching; }
     [[nodiscard]] const Signatures& indexed() const { return m_indexed; }
 
+    // The reads a user waits to see, which the indexer's own provider reads
+    // let go first (see VisibleReads); none by default.
+    void setVisibleReads(std::shared_ptr<VisibleReads> reads) { m_visibleReads = std::move(reads); }
+
 protected:
     SignatureIndexer(ItemKind kind, std::shared_ptr<SearchIndexStore> store)
         : m_kind(kind)
@@ -149,6 +154,14 @@ protected:
         if (found == names.cend())
             return std::nullopt;
         return *found;
+    }
+
+    // Awaited before each provider read: returns once no visible read runs.
+    QCoro::Task<void> afterVisibleReads()
+    {
+        const std::shared_ptr<VisibleReads> reads = m_visibleReads;
+        while (reads && reads->isHeld())
+            co_await reads->quiet();
     }
 
     QCoro::Task<void> fullIndex()
@@ -479,6 +492,7 @@ private:
 
     const ItemKind m_kind;
     const std::shared_ptr<SearchIndexStore> m_store;
+    std::shared_ptr<VisibleReads> m_visibleReads;
     AsyncLock m_lock;
     Signatures m_indexed;
     bool m_needsFullPass = true;

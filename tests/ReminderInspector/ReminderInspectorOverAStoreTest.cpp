@@ -4,6 +4,9 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -101,19 +104,78 @@ TEST_F(ReminderInspectorOverAStore, TwoQuickEditsBothLand)
     EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist"));
 }
 
-// The title changed on both sides: nothing is written, the toast says why,
-// the field shows the stored title, and the next edit goes through over it.
-TEST_F(ReminderInspectorOverAStore, AConflictShowsTheStoredValueAndTheNextEditGoesThrough)
+// The title changed on both sides: nothing is written and the toast says
+// why, but the field keeps what the user typed, the notice names the other
+// app's title, and later loads leave the field alone. One Save writes the
+// user's title over the reminder as stored; Cancel shows the stored one.
+TEST_F(ReminderInspectorOverAStore, AConflictKeepsTheTypedTextAndOneSaveDecides)
 {
     writeElsewhere(QStringLiteral("SUMMARY:Call the garage"), QStringLiteral("SUMMARY:Call the garage today"));
     typeTitle(QStringLiteral("Call the dentist"));
-    ASSERT_TRUE(spinUntil([&] { return inspector->titleText() == QStringLiteral("Call the garage today"); }))
-        << inspector->titleText().toStdString();
+    ASSERT_TRUE(spinUntil([&] { return !inspector->saveNotice().isEmpty(); })) << toast().toStdString();
     EXPECT_EQ(toast(),
         QStringLiteral("Couldn't save: Another app changed the title of this reminder while you were editing it. "
                        "What it saved is shown now: check it and save again."));
+    EXPECT_EQ(inspector->saveNotice(),
+        QStringLiteral("Another app changed this reminder meanwhile: its title \u201CCall the garage today\u201D. "
+                       "What you wrote is kept here: Save writes it over the other app's, Cancel keeps theirs."));
     EXPECT_EQ(now().title, QStringLiteral("Call the garage today"));
+    ASSERT_TRUE(spinUntil([&] { return !inspector->isLoading(); }));
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist")) << "the user's typing stays in the field";
 
-    typeTitle(QStringLiteral("Call the garage at nine"));
-    ASSERT_TRUE(spinUntil([&] { return now().title == QStringLiteral("Call the garage at nine"); })) << toast().toStdString();
+    // Another load (the other program writes again) leaves the kept text be.
+    writeElsewhere(QStringLiteral("SUMMARY:Call the garage today"), QStringLiteral("SUMMARY:Call the garage today\r\nPRIORITY:1"));
+    calendars.notice();
+    ASSERT_TRUE(spinUntil([&] { return inspector->priority() == int(ReminderPriority::high) && !inspector->isLoading(); }));
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist"));
+
+    inspector->saveKeptText();
+    ASSERT_TRUE(spinUntil([&] { return now().title == QStringLiteral("Call the dentist"); })) << toast().toStdString();
+    EXPECT_EQ(now().priority, ReminderPriority::high);
+    EXPECT_TRUE(inspector->saveNotice().isEmpty());
+    ASSERT_TRUE(spinUntil([&] { return !inspector->isLoading(); }));
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist"));
+
+    // Refused again, and this time the stored title is chosen.
+    writeElsewhere(QStringLiteral("SUMMARY:Call the dentist"), QStringLiteral("SUMMARY:Call the dentist first"));
+    typeTitle(QStringLiteral("Call the dentist at nine"));
+    ASSERT_TRUE(spinUntil([&] { return !inspector->saveNotice().isEmpty() && !inspector->isLoading(); }))
+        << toast().toStdString() << " / " << inspector->titleText().toStdString() << " / " << now().title.toStdString();
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist at nine"));
+    inspector->discardKeptText();
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist first"));
+    EXPECT_TRUE(inspector->saveNotice().isEmpty());
+    EXPECT_EQ(now().title, QStringLiteral("Call the dentist first"));
+}
+
+// The reminder's file deleted while its title was typed: the save
+// fails as "no longer exists", and the inspector offers the reminder with
+// the typed title as a new one.
+TEST_F(ReminderInspectorOverAStore, AReminderDeletedMeanwhileCanBeSavedAsNew)
+{
+    const QDir folder(calendars.folderOf(stored.listID, true));
+    const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    inspector->setTitleFocused(true);
+    inspector->setTitleText(QStringLiteral("Call the dentist"));
+    ASSERT_TRUE(QFile::remove(folder.filePath(names.first())));
+    calendars.notice();
+    ASSERT_TRUE(spinUntil([&] { return !inspector->hasReminder() && !inspector->isLoading(); }));
+    inspector->setTitleFocused(false);
+    ASSERT_TRUE(spinUntil([&] { return inspector->offersSaveAsNew(); })) << toast().toStdString();
+    EXPECT_TRUE(toast().contains(QStringLiteral("The item no longer exists."))) << toast().toStdString();
+    EXPECT_EQ(inspector->saveNotice(),
+        QStringLiteral("This reminder was deleted in another app while you were editing it. "
+                       "Save as New keeps what you wrote as a new reminder."));
+
+    inspector->saveAsNew();
+    QList<Reminder> all;
+    ASSERT_TRUE(spinUntil([&] {
+        all = awaitTask(actor->fetchReminders(ReminderQuery::all(std::nullopt)));
+        return all.size() == 1;
+    })) << toast().toStdString();
+    EXPECT_EQ(all[0].title, QStringLiteral("Call the dentist"));
+    EXPECT_EQ(all[0].listID, stored.listID);
+    EXPECT_NE(all[0].id.calendarItemIdentifier, stored.id.calendarItemIdentifier);
+    EXPECT_FALSE(inspector->offersSaveAsNew());
 }

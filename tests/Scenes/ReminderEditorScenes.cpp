@@ -8,6 +8,7 @@
 #include "SceneHooks.h"
 #include "support/TestSupport.h"
 
+#include <QQmlEngine>
 #include <QTimeZone>
 
 namespace vantle {
@@ -18,6 +19,31 @@ QDateTime reminderSceneTime(int month, int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2027, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin"));
 }
+
+// Another app saving the edited reminder while the sheet is open.
+class ReminderEditorElsewhere : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReminderEditorElsewhere(std::shared_ptr<MockRemindersProvider> reminders, ReminderID id, ReminderDraft draft)
+        : m_reminders(std::move(reminders))
+        , m_id(std::move(id))
+        , m_draft(std::move(draft))
+    { }
+
+    Q_INVOKABLE void saveTitle(const QString& title)
+    {
+        ReminderDraft theirs = m_draft;
+        theirs.title = title;
+        test::await(m_reminders->updateReminder(m_id, std::move(theirs)));
+    }
+
+private:
+    std::shared_ptr<MockRemindersProvider> m_reminders;
+    ReminderID m_id;
+    ReminderDraft m_draft;
+};
 
 // The reminder sheet's scenes over the sample reminders (list "Tasks"): a
 // second list, a parent with tags, and for the edit a flagged subtask with
@@ -39,7 +65,7 @@ SheetRequest reminderEditorSceneRequest(SceneFixture& fixture, const QString& sc
     test::await(reminders.createReminder(other));
     if (scene == QLatin1String("reminder-editor-unavailable"))
         return SheetRequest::editReminder(ReminderID { QStringLiteral("scene-missing-reminder"), std::nullopt });
-    if (scene == QLatin1String("reminder-editor-edit")) {
+    if (scene == QLatin1String("reminder-editor-edit") || scene == QLatin1String("reminder-editor-conflict")) {
         ReminderDraft draft;
         draft.title = QStringLiteral("Book the moving van for the whole Saturday morning");
         draft.listID = home.id;
@@ -53,6 +79,12 @@ SheetRequest reminderEditorSceneRequest(SceneFixture& fixture, const QString& sc
         draft.notes = QStringLiteral("Ask for the 3.5 t van; the small one won't fit the wardrobe.");
         draft.url = QUrl(QStringLiteral("https://example.org/vans"));
         const Reminder stored = test::await(reminders.createReminder(draft));
+        if (scene == QLatin1String("reminder-editor-conflict")) {
+            // Another app's title, saved between the sheet's open and its Save.
+            auto elsewhere = std::make_shared<ReminderEditorElsewhere>(fixture.sharedReminders(), stored.id, draft);
+            qmlRegisterSingletonInstance("Vantle.Scenes.ReminderEditor", 1, 0, "ReminderEditorElsewhere", elsewhere.get());
+            fixture.keep(elsewhere);
+        }
         return SheetRequest::editReminder(stored.id);
     }
     return SheetRequest::newReminder();
@@ -76,3 +108,5 @@ const SceneHookRegistration reminderEditorScenes([](SceneFixture& fixture, const
 } // namespace
 
 } // namespace vantle
+
+#include "ReminderEditorScenes.moc"

@@ -23,7 +23,8 @@ namespace {
 
 // What a reminder inspector scene shows: a flagged reminder with a timed due
 // and start, two alerts, a repeat, an estimate, a link, tags and subtasks; one
-// of its subtasks; a bare reminder with a three-line title; or nothing found.
+// of its subtasks; a bare reminder with a three-line title; nothing found; or
+// the full one after a typed title met another app's title or its delete.
 class ReminderInspectorScene : public QObject
 {
     Q_OBJECT
@@ -85,9 +86,33 @@ public:
         std::shared_ptr<FixedClock> clock = fixture.clock();
         seams.now = [clock] { return clock->now(); };
         seams.calendar = [] { return CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday); };
+        const bool conflict = scene == QLatin1String("reminder-inspector-conflict");
+        const bool deleted = scene == QLatin1String("reminder-inspector-deleted");
+        if (deleted) {
+            // Another app deletes the reminder while the typed title is on its way.
+            seams.perform = [provider, id = parent.id](Action) -> QCoro::Task<std::optional<ActionOutcome>> {
+                co_await provider->deleteReminder(id);
+                co_return std::nullopt;
+            };
+        }
+        if (conflict) {
+            // Another app saves its own title while the typed one is on its way.
+            seams.perform = [provider, id = parent.id, full](Action) -> QCoro::Task<std::optional<ActionOutcome>> {
+                ReminderDraft theirs = full;
+                theirs.title = QStringLiteral("Prepare the quarterly review with finance");
+                co_await provider->updateReminder(id, std::move(theirs));
+                co_return std::nullopt;
+            };
+        }
         m_inspector = std::make_unique<ReminderInspectorModel>(std::move(seams), ReminderInspectorModel::installedNavigation());
         m_inspector->setReminderID(shown);
         test::spinUntil([this] { return !m_inspector->isLoading(); });
+        if (conflict || deleted) {
+            m_inspector->setTitleFocused(true);
+            m_inspector->setTitleText(QStringLiteral("Prepare the review slides"));
+            m_inspector->setTitleFocused(false);
+            test::spinUntil([this] { return !m_inspector->saveNotice().isEmpty() && !m_inspector->isLoading(); });
+        }
         test::spinFor(20);
     }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -122,6 +124,53 @@ TEST(EventIndexerDocument, bodyJoinsLocationAndNotesThatArePresent)
         event.notes = c.notes;
         EXPECT_EQ(EventIndexer::document(event, std::nullopt, kNow).body, c.body);
     }
+}
+
+// The signature is a hash of the fields an entry is made of: an edit of any
+// one of them is seen, even one that only moves text between the optional
+// fields; what the entry does not show is not.
+TEST(EventIndexerSignature, anEditOfEachFieldTheEntryShowsIsSeen)
+{
+    CalendarEvent base = eventAt(QStringLiteral("e"), kNow, kNow.addSecs(3600), QStringLiteral("Review"));
+    base.location = QStringLiteral("Room 4");
+    base.notes = QStringLiteral("Agenda");
+    const EventIndexer::Signature before = EventIndexer::signature(base);
+    struct Edit {
+        const char* name;
+        std::function<void(CalendarEvent&)> apply;
+        bool seen;
+    };
+    const QList<Edit> edits {
+        { "title", [](CalendarEvent& e) { e.title = QStringLiteral("Review!"); }, true },
+        { "start", [](CalendarEvent& e) { e.start = e.start.addSecs(60); }, true },
+        { "end", [](CalendarEvent& e) { e.end = e.end.addSecs(-60); }, true },
+        { "location", [](CalendarEvent& e) { e.location = QStringLiteral("Room 5"); }, true },
+        { "location gone", [](CalendarEvent& e) { e.location.reset(); }, true },
+        { "location emptied", [](CalendarEvent& e) { e.location = QString(); }, true },
+        { "notes", [](CalendarEvent& e) { e.notes = QStringLiteral("Agenda 2"); }, true },
+        { "notes gone", [](CalendarEvent& e) { e.notes.reset(); }, true },
+        { "location moved into the notes",
+            [](CalendarEvent& e) {
+                e.notes = e.location;
+                e.location.reset();
+            },
+            true },
+        { "modification date", [](CalendarEvent& e) { e.lastModifiedDate = e.lastModifiedDate->addSecs(1); }, true },
+        { "modification date gone", [](CalendarEvent& e) { e.lastModifiedDate.reset(); }, true },
+        { "another calendar", [](CalendarEvent& e) { e.calendarID = QStringLiteral("home"); }, false },
+        { "the same instants in another zone",
+            [](CalendarEvent& e) {
+                e.start = e.start.toTimeZone(QTimeZone("Asia/Tokyo"));
+                e.end = e.end.toTimeZone(QTimeZone("Asia/Tokyo"));
+            },
+            false },
+    };
+    for (const Edit& edit : edits) {
+        CalendarEvent edited = base;
+        edit.apply(edited);
+        EXPECT_EQ(EventIndexer::signature(edited) != before, edit.seen) << edit.name;
+    }
+    EXPECT_EQ(EventIndexer::signature(base), before);
 }
 
 TEST(EventIndexerDocument, fieldsAndTheUpdatedAtFallback)

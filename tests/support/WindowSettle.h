@@ -43,10 +43,12 @@ inline int textPropertyOf(const QMetaObject* meta)
 }
 
 // What a frame of the window shows of its items: each visible item's place in
-// the scene, size, opacity and text, depth first.
+// the scene, size, opacity and text, depth first. A text caret's blink is no
+// motion: a focused field blinks for seconds after the last key, and every
+// wait after typing would last until it rests.
 inline void writeItems(QDataStream& out, const QQuickItem* item, qreal opacity)
 {
-    if (!item->isVisible())
+    if (!item->isVisible() || item->objectName() == QLatin1String("caret"))
         return;
     opacity *= item->opacity();
     const QPointF at = item->mapToScene(QPointF(0, 0));

@@ -5,6 +5,7 @@
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/CalendarProviding.h"
+#include "SearchIndexing/VisibleReads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -315,6 +316,8 @@ QCoro::Task<void> CalendarModel::reloadRange(Range range)
         emit lastRangeChanged();
     }
     const auto current = [&] { return self && m_generation.isCurrent(ticket); };
+    // Until its events are in: the range on screen is read ahead of indexing.
+    VisibleReads::Hold reading = m_visibleReads ? m_visibleReads->hold() : VisibleReads::Hold();
 
     auto status = m_calendarProvider->authorizationStatus();
     const ProviderAuthorization access = co_await std::move(status);
@@ -338,6 +341,7 @@ QCoro::Task<void> CalendarModel::reloadRange(Range range)
         } catch (...) {
             events.clear();
         }
+        reading = VisibleReads::Hold();
         if (!current())
             co_return;
         events = sortedByStartThenEnd(std::move(events));

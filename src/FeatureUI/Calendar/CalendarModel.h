@@ -28,6 +28,7 @@ namespace vantle {
 class CalendarProviding;
 class SettingsStore;
 class UserDefaults;
+class VisibleReads;
 
 // The calendar page's data: the user's calendars grouped by account, the
 // hidden ones (kept in the settings store), the events of the range the view
@@ -104,6 +105,9 @@ public:
     // system's, so moving the computer to another zone moves the shown days
     // with it, as it moves the agenda's today.
     void setZoneSource(std::function<QTimeZone()> zone);
+    // Each reload holds these while it reads, so the search index's passes
+    // read the store after it (see VisibleReads).
+    void setVisibleReads(std::shared_ptr<VisibleReads> reads) { m_visibleReads = std::move(reads); }
     // Re-reads the zone; a new one (a zone the source cannot name is ignored)
     // replaces the base calendar's, and the range around the last loaded
     // date is resolved and loaded again. The model calls it from a timer;
@@ -153,6 +157,7 @@ private:
     // range from it again, as the old range's midnights are not the new zone's.
     std::optional<QDateTime> m_lastDate;
     std::function<QTimeZone()> m_zoneSource;
+    std::shared_ptr<VisibleReads> m_visibleReads;
     QTimer m_zoneTimer;
     ChangeFollower m_follower;
     ReloadGeneration m_generation;

@@ -104,6 +104,7 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     , m_visibilityRows(
           std::make_unique<KeyedListModel>(QStringList { "kind", "calendarID", "title", "colorHex", "shown", "problem", "accessibleName" }))
 {
+    m_model->setVisibleReads(services.visibleReads());
     // The page's reload triggers: the focused date, the view mode and both week preferences.
     connect(&m_navigation, &NavigationModel::focusedDateChanged, this, [this] {
         emit rangeTitleChanged();

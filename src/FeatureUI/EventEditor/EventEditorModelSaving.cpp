@@ -5,6 +5,7 @@
 #include "EventEditorModel_p.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
+#include "FeatureUI/Services/EditConflictNotice.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Platform/ContextSleep.h"
 #include "Providers/CalendarProviding.h"
@@ -204,8 +205,7 @@ QCoro::Task<void> EventEditorModel::rebaseOnStored()
     }
     if (!stored) {
         m_offersSaveAsNew = true;
-        m_saveNotice = QStringLiteral("This event was deleted in another app while you were editing it. "
-                                      "Save as New keeps what you wrote as a new event.");
+        m_saveNotice = deletedMeanwhileNotice(QStringLiteral("event"));
         co_return;
     }
     const EventDraft base = EventDraft::from(*m_originalEvent);
@@ -225,28 +225,20 @@ QCoro::Task<void> EventEditorModel::rebaseOnStored()
 
 QString EventEditorModel::conflictNotice(const QStringList& fields, const EventDraft& theirs)
 {
-    // Beside the user's text in the field, the other app's, one line each.
-    const auto quoted = [](const QString& text) {
-        constexpr qsizetype kMax = 60;
-        const QString line = text.simplified();
-        return QStringLiteral("\u201C") + (line.size() > kMax ? line.left(kMax - 1) + QStringLiteral("\u2026") : line)
-            + QStringLiteral("\u201D");
-    };
-    QStringList values;
+    QList<ConflictingField> named;
     for (const QString& field : fields) {
+        std::optional<QString> value;
         if (field == QLatin1String("title"))
-            values << field + QLatin1Char(' ') + quoted(theirs.title);
+            value = theirs.title;
         else if (field == QLatin1String("location"))
-            values << field + QLatin1Char(' ') + quoted(theirs.location.value_or(QString()));
+            value = theirs.location.value_or(QString());
         else if (field == QLatin1String("notes"))
-            values << field + QLatin1Char(' ') + quoted(theirs.notes.value_or(QString()));
+            value = theirs.notes.value_or(QString());
         else if (field == QLatin1String("link"))
-            values << field + QLatin1Char(' ') + quoted(theirs.url ? theirs.url->toString() : QString());
-        else
-            values << field;
+            value = theirs.url ? theirs.url->toString() : QString();
+        named.append({ field, std::move(value) });
     }
-    return QStringLiteral("Another app changed this event meanwhile: its ") + values.join(QStringLiteral(", "))
-        + QStringLiteral(". What you wrote is kept here: Save writes it over the other app's, Cancel keeps theirs.");
+    return editConflictNotice(QStringLiteral("event"), named);
 }
 
 QCoro::Task<void> EventEditorModel::saveAsNew()

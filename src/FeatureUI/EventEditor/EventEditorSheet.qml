@@ -353,21 +353,12 @@ Item {
                     }
                 }
 
-                // After a refused save: what happened, and what the next Save does.
-                Text {
-                    objectName: "saveNotice"
-                    visible: root.editor.saveNotice.length > 0
+                EditorSaveNotice {
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.metrics.space(6)
                     Layout.rightMargin: Theme.metrics.space(6)
                     Layout.bottomMargin: Theme.metrics.space(2)
-                    text: root.editor.saveNotice
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.typography.callout
-                    color: Theme.colors.textPrimary
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
+                    notice: root.editor.saveNotice
                 }
 
                 Rectangle {

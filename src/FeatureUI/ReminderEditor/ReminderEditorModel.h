@@ -54,6 +54,10 @@ class ReminderEditorModel : public QObject
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY changed)
+    // After a refused save: what happened and what the next Save does; empty otherwise.
+    Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed)
+    // The reminder was deleted meanwhile: the sheet offers to save it as a new one.
+    Q_PROPERTY(bool offersSaveAsNew READ offersSaveAsNew NOTIFY changed)
     Q_PROPERTY(bool microAnimations READ microAnimations WRITE setMicroAnimations NOTIFY changed)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
@@ -148,6 +152,8 @@ public:
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
     [[nodiscard]] bool isSaved() const { return m_isSaved; }
+    [[nodiscard]] const QString& saveNotice() const { return m_saveNotice; }
+    [[nodiscard]] bool offersSaveAsNew() const { return m_offersSaveAsNew; }
     [[nodiscard]] bool microAnimations() const { return m_microAnimations; }
     void setMicroAnimations(bool on);
     [[nodiscard]] QString title() const { return m_draft.title; }
@@ -236,8 +242,11 @@ public:
 
     QCoro::Task<void> load();
     QCoro::Task<void> save();
+    // The draft as a new reminder; the sheet closes once it is saved.
+    QCoro::Task<void> saveAsNew();
     Q_INVOKABLE void startLoad();
     Q_INVOKABLE void startSave();
+    Q_INVOKABLE void startSaveAsNew();
 
 signals:
     void changed();
@@ -260,7 +269,10 @@ private:
     // Shows `draft`: its fields, dates and link text.
     void show(ReminderDraft draft);
     // After a failed save of an edit: the reminder as stored now becomes
-    // what the sheet edits, the user's changes laid over it.
+    // what the sheet edits, the user's changes laid over it. Where another
+    // program changed a field the user changed too, the user's value stays
+    // and the notice names the other value: the next Save writes the
+    // user's. A reminder deleted meanwhile is offered as a new one.
     QCoro::Task<void> rebaseOnStored();
     [[nodiscard]] bool isOurSheet() const;
     // The parent candidates as positions in `m_loadedReminders`, in order.
@@ -285,6 +297,8 @@ private:
     bool m_showsLink = false;
     bool m_isSaved = false;
     bool m_saving = false;
+    QString m_saveNotice;
+    bool m_offersSaveAsNew = false;
     bool m_microAnimations = true;
     QList<CalendarSummary> m_loadedLists;
     QList<Reminder> m_loadedReminders;

@@ -7,6 +7,7 @@
 #include "FeatureUI/ReminderEditor/ReminderEditorModel_p.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
+#include "FeatureUI/Services/EditConflictNotice.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Platform/ContextSleep.h"
 #include "Platform/UserDefaults.h"
@@ -232,18 +233,53 @@ QCoro::Task<void> ReminderEditorModel::rebaseOnStored()
     if (!provider || !m_editingID || !m_base)
         co_return;
     std::optional<Reminder> stored;
+    bool readFailed = false;
     try {
         stored = co_await provider->reminder(*m_editingID);
-    } catch (const std::exception&) { }
-    if (!self || !stored)
+    } catch (const std::exception&) {
+        readFailed = true;
+    }
+    if (!self || readFailed)
         co_return;
-    // The user's own changes stay; where the stored reminder changed the
-    // same field, the sheet shows the stored value.
-    EditMerge<ReminderDraft> merge = mergeEdit(*m_base, draftToSave(), ReminderDraft::from(*stored));
-    show(ReminderDraft::from(*stored));
+    if (!stored) {
+        m_offersSaveAsNew = true;
+        m_saveNotice = deletedMeanwhileNotice(QStringLiteral("reminder"));
+        co_return;
+    }
+    const ReminderDraft mine = draftToSave();
+    const ReminderDraft theirs = ReminderDraft::from(*stored);
+    // Laid over the other way round, a merge keeps the user's value where both
+    // changed a field, and still takes the other program's other changes.
+    const QStringList conflicts = mergeEdit(*m_base, mine, theirs).conflicts;
+    ReminderDraft kept = mergeEdit(*m_base, theirs, mine).merged;
+    show(theirs);
     m_base = draftToSave();
-    show(std::move(merge.merged));
+    show(std::move(kept));
     reparse();
+    m_offersSaveAsNew = false;
+    QList<ConflictingField> named;
+    for (const QString& field : conflicts) {
+        std::optional<QString> value;
+        if (field == QLatin1String("title"))
+            value = theirs.title;
+        else if (field == QLatin1String("notes"))
+            value = theirs.notes.value_or(QString());
+        else if (field == QLatin1String("link"))
+            value = theirs.url ? theirs.url->toString() : QString();
+        named.append({ field, std::move(value) });
+    }
+    m_saveNotice = named.isEmpty() ? QString() : editConflictNotice(QStringLiteral("reminder"), named);
+}
+
+QCoro::Task<void> ReminderEditorModel::saveAsNew()
+{
+    if (!m_offersSaveAsNew || !canSave() || !m_env.services || !m_request)
+        co_return;
+    // What the sheet shows, in the list it names.
+    SaveJob job { m_env.services, m_env.navigation, m_env.defaults, *m_request, Action::createReminder(draftToSave()), std::nullopt };
+    m_saving = true;
+    emit changed();
+    co_await runSave(std::move(job), QPointer<ReminderEditorModel>(this));
 }
 
 void ReminderEditorModel::savedOrFailed(bool succeeded)
@@ -275,6 +311,11 @@ void ReminderEditorModel::startLoad()
 void ReminderEditorModel::startSave()
 {
     save();
+}
+
+void ReminderEditorModel::startSaveAsNew()
+{
+    saveAsNew();
 }
 
 } // namespace vantle

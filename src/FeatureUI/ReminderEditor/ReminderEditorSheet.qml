@@ -189,6 +189,11 @@ EditorSheetChrome {
         editor: root.editor
     }
 
+    EditorSaveNotice {
+        width: parent.width
+        notice: root.editor.saveNotice
+    }
+
     // The footer.
     RowLayout {
         width: parent.width
@@ -213,6 +218,13 @@ EditorSheetChrome {
         EditorCancelButton {
             objectName: "cancelButton"
             onClicked: root.editor.close()
+        }
+        SecondaryButton {
+            objectName: "saveAsNewButton"
+            visible: root.editor.offersSaveAsNew
+            text: qsTr("Save as New")
+            enabled: !root.editor.isSaving
+            onClicked: root.editor.startSaveAsNew()
         }
         EditorSaveButton {
             id: saveButton

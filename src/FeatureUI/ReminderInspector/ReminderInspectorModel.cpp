@@ -1,5 +1,7 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "FeatureUI/Services/EditConflictNotice.h"
+
 #include "CoreModels/ReminderQuery.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/MinuteClock.h"
@@ -135,6 +137,12 @@ void ReminderInspectorModel::setReminderID(const QString& id)
     m_id = ReminderID { id, std::nullopt };
     m_lastSent.reset();
     m_refused.reset();
+    clearKept();
+    if (m_orphan) {
+        m_orphan.reset();
+        m_saveNotice.clear();
+        emit saveNoticeChanged();
+    }
     // Saves still under way for the previous reminder count for it, not for this one.
     m_sending = 0;
     ++m_sendSerial;
@@ -167,6 +175,7 @@ QCoro::Task<void> ReminderInspectorModel::load()
     // build on the store again.
     const bool afterSends = m_sending == 0;
     const quint64 serial = m_sendSerial;
+    const quint64 refusals = m_refusals;
     std::shared_ptr<RemindersProviding> provider = m_seams.reminders;
     const auto stale = [&] { return !self || !m_loads.isCurrent(ticket); };
 
@@ -224,27 +233,18 @@ QCoro::Task<void> ReminderInspectorModel::load()
     m_subtasks = std::move(subtasks);
     if (afterSends && serial == m_sendSerial && m_sending == 0)
         m_lastSent.reset();
-    // A refused save's fields show what is stored again, even under the
-    // cursor: the value typed was not kept, and the next save starts from
-    // what the user now sees.
-    if (m_reminder && m_refused && m_refused->id == id) {
-        const Refused refused = std::move(*m_refused);
+    // A refused save's text stays in its fields, beside the stored value the
+    // notice names: one more Save (or an edit of the field) writes it over
+    // the reminder as stored, Cancel shows the stored value.
+    if (m_refused && m_refused->serial <= refusals) {
+        if (m_reminder && m_refused->id == id) {
+            keepRefusedText(*m_refused);
+        } else if (!m_reminder && fetched && m_refused->id == id) {
+            m_orphan = m_refused->draft;
+            m_saveNotice = deletedMeanwhileNotice(QStringLiteral("reminder"));
+            emit saveNoticeChanged();
+        }
         m_refused.reset();
-        const auto showStored = [this](TextField field, QString& text, const QString& value, auto signal) {
-            m_saveTimers[int(field)]->cancel();
-            m_pending[int(field)].reset();
-            if (text == value)
-                return;
-            text = value;
-            emit(this->*signal)();
-        };
-        if (refused.draft.title != refused.base.title)
-            showStored(TextField::title, m_titleText, m_reminder->title, &ReminderInspectorModel::titleTextChanged);
-        if (refused.draft.notes != refused.base.notes)
-            showStored(TextField::notes, m_notesText, m_reminder->notes.value_or(QString()), &ReminderInspectorModel::notesTextChanged);
-        if (refused.draft.url != refused.base.url)
-            showStored(TextField::url, m_urlText, m_reminder->url ? m_reminder->url->toString() : QString(),
-                &ReminderInspectorModel::urlTextChanged);
     }
     if (m_estimateMinutes != estimate) {
         m_estimateMinutes = estimate;
@@ -267,6 +267,7 @@ void ReminderInspectorModel::fillFields(const Reminder& reminder, bool replaceAl
     // field still holding another reminder's text must not be kept.
     if (replaceAll) {
         dropPending();
+        clearKept();
         m_fieldsFor = reminder.id;
         m_showDuePopover = false;
         m_showStartPopover = false;
@@ -277,9 +278,11 @@ void ReminderInspectorModel::fillFields(const Reminder& reminder, bool replaceAl
         field = value;
         emit(self->*signal)();
     };
-    setText(m_titleText, reminder.title, m_titleFocused, replaceAll, &ReminderInspectorModel::titleTextChanged, this);
-    setText(m_notesText, reminder.notes.value_or(QString()), m_notesFocused, replaceAll, &ReminderInspectorModel::notesTextChanged, this);
-    setText(m_urlText, reminder.url ? reminder.url->toString() : QString(), m_urlFocused, replaceAll,
+    setText(
+        m_titleText, reminder.title, m_titleFocused || kept(TextField::title), replaceAll, &ReminderInspectorModel::titleTextChanged, this);
+    setText(m_notesText, reminder.notes.value_or(QString()), m_notesFocused || kept(TextField::notes), replaceAll,
+        &ReminderInspectorModel::notesTextChanged, this);
+    setText(m_urlText, reminder.url ? reminder.url->toString() : QString(), m_urlFocused || kept(TextField::url), replaceAll,
         &ReminderInspectorModel::urlTextChanged, this);
     const CalendarHelper cal = calendar();
     bool dueMoved = false;

@@ -43,8 +43,9 @@ class RemindersProviding;
 // laid over the reminder as stored, so a field another program saved
 // meanwhile stays; the saves go one at a time, each starting from what the
 // one before it wrote, so none reads the store while an earlier one is still
-// on its way. A refused save shows its error and the fields it touched show
-// the stored value again. The save queue holds its own copy of `perform`,
+// on its way. A refused save shows its error; the text it carried stays in
+// its fields beside a notice naming the other program's values, until Save
+// writes it, Cancel drops it or the field is edited again. The save queue holds its own copy of `perform`,
 // never the model: closing the inspector while a save runs loses nothing.
 // Main thread only.
 class ReminderInspectorModel : public QObject
@@ -74,6 +75,11 @@ class ReminderInspectorModel : public QObject
     Q_PROPERTY(QString durationTitle READ durationTitle NOTIFY estimateMinutesChanged FINAL)
 
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText NOTIFY titleTextChanged FINAL)
+    // After a save another program's change refused: what happened and what
+    // Save and Cancel do; empty otherwise.
+    Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY saveNoticeChanged FINAL)
+    // The reminder was deleted meanwhile under a save: what it carried can be saved as a new one.
+    Q_PROPERTY(bool offersSaveAsNew READ offersSaveAsNew NOTIFY saveNoticeChanged FINAL)
     Q_PROPERTY(QString notesText READ notesText WRITE setNotesText NOTIFY notesTextChanged FINAL)
     Q_PROPERTY(QString urlText READ urlText WRITE setURLText NOTIFY urlTextChanged FINAL)
     Q_PROPERTY(QString tagInput READ tagInput WRITE setTagInput NOTIFY tagInputChanged FINAL)
@@ -178,6 +184,8 @@ public:
     void setTagInput(const QString& text);
     [[nodiscard]] bool titleFocused() const { return m_titleFocused; }
     [[nodiscard]] bool notesFocused() const { return m_notesFocused; }
+    [[nodiscard]] const QString& saveNotice() const { return m_saveNotice; }
+    [[nodiscard]] bool offersSaveAsNew() const { return m_orphan.has_value(); }
     [[nodiscard]] bool urlFocused() const { return m_urlFocused; }
     // Losing focus commits the field.
     void setTitleFocused(bool focused);
@@ -244,6 +252,13 @@ public:
     Q_INVOKABLE void commitTitleIfNeeded();
     Q_INVOKABLE void commitNotesIfNeeded();
     Q_INVOKABLE void commitURLIfNeeded();
+    // After a refused save: the text kept in the fields goes over the
+    // reminder as stored now, or the fields show the stored values.
+    Q_INVOKABLE void saveKeptText();
+    Q_INVOKABLE void discardKeptText();
+    // The refused save's draft as a new reminder in its list; the selection
+    // clears once it is saved, and the new reminder shows in the list.
+    Q_INVOKABLE void saveAsNew();
 
     // The due and start rows.
     Q_INVOKABLE void pickDueDay(const QDateTime& day);
@@ -280,6 +295,7 @@ signals:
     void tagInputChanged();
     void focusChanged();
     void dueChanged();
+    void saveNoticeChanged();
 
 private:
     struct PendingEdit {
@@ -299,11 +315,13 @@ private:
         bool reloadAfter = false;
         bool counted = false;
     };
-    // A save refused for the shown reminder: its text fields show the stored value at the next load.
+    // A save refused for the shown reminder: its text stays in its fields at the next load.
     struct Refused {
         ReminderID id;
         ReminderDraft base;
         ReminderDraft draft;
+        // Only a load begun after the refusal reads the store the refusal saw.
+        quint64 serial = 0;
     };
 
     QCoro::Task<void> load();
@@ -317,6 +335,12 @@ private:
     void flush(TextField field);
     void commitText(TextField field);
     void dropPending();
+    // A refused save's text, kept in its fields while the field shows a
+    // value the store does not hold; `m_reminder` is the stored reminder.
+    void keepRefusedText(const Refused& refused);
+    [[nodiscard]] bool kept(TextField field) const { return m_kept[int(field)]; }
+    void unkeep(TextField field);
+    void clearKept();
     void fillFields(const Reminder& reminder, bool replaceAll);
     void commitDue();
     [[nodiscard]] CalendarHelper calendar() const;
@@ -335,6 +359,7 @@ private:
     quint64 m_sendSerial = 0;
     SaveChain<Send> m_sends;
     std::optional<Refused> m_refused;
+    quint64 m_refusals = 0;
     // The reminder whose values the text fields hold.
     std::optional<ReminderID> m_fieldsFor;
 
@@ -359,6 +384,10 @@ private:
     bool m_urlFocused = false;
     std::optional<PendingEdit> m_pending[3];
     std::unique_ptr<Timer> m_saveTimers[3];
+    bool m_kept[3] = { false, false, false };
+    // A refused save's draft whose reminder was deleted meanwhile.
+    std::optional<ReminderDraft> m_orphan;
+    QString m_saveNotice;
 };
 
 } // namespace vantle

@@ -1,5 +1,6 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "FeatureUI/Services/EditConflictNotice.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/SheetRequest.h"
@@ -62,9 +63,41 @@ void ReminderInspectorModel::sent(
         --m_sending;
     // The toast said why; the inspector goes back to the reminder as stored.
     if (!landed)
-        m_refused = Refused { id, base, draft };
+        m_refused = Refused { id, base, draft, ++m_refusals };
     if (reloadAfter || !landed)
         reload();
+}
+
+void ReminderInspectorModel::saveAsNew()
+{
+    if (!m_orphan || !m_seams.perform)
+        return;
+    QPointer<ReminderInspectorModel> self(this);
+    QPointer<NavigationModel> navigation = m_navigation;
+    Perform perform = m_seams.perform;
+    const ReminderID id = m_id;
+    ReminderDraft draft = std::move(*m_orphan);
+    m_orphan.reset();
+    m_saveNotice.clear();
+    emit saveNoticeChanged();
+    auto creating = [](Perform perform, ReminderDraft draft, ReminderID id, QPointer<ReminderInspectorModel> self,
+                        QPointer<NavigationModel> navigation) -> QCoro::Task<void> {
+        QCoro::Task<std::optional<ActionOutcome>> performing = perform(Action::createReminder(draft));
+        const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+        if (!self || !(self->m_id == id))
+            co_return;
+        if (!outcome) {
+            // The toast said why; the offer stays for another try.
+            self->m_orphan = std::move(draft);
+            self->m_saveNotice = deletedMeanwhileNotice(QStringLiteral("reminder"));
+            emit self->saveNoticeChanged();
+            co_return;
+        }
+        if (navigation)
+            navigation->setSelection(std::nullopt);
+    };
+    QCoro::Task<void> running = creating(std::move(perform), std::move(draft), id, std::move(self), std::move(navigation));
+    Q_UNUSED(running);
 }
 
 // Header actions.

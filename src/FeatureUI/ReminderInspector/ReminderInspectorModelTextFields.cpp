@@ -1,5 +1,8 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "Actions/EditMerge.h"
+#include "FeatureUI/Services/EditConflictNotice.h"
+
 namespace vantle {
 
 namespace {
@@ -121,6 +124,7 @@ void ReminderInspectorModel::flush(TextField field)
     m_saveTimers[index]->cancel();
     if (!m_pending[index])
         return;
+    unkeep(field);
     PendingEdit edit = std::move(*m_pending[index]);
     m_pending[index].reset();
     // The field's value goes onto the reminder as last loaded (and the
@@ -157,8 +161,15 @@ void ReminderInspectorModel::flush(TextField field)
 void ReminderInspectorModel::commitText(TextField field)
 {
     const int index = int(field);
+    // The reminder went while its text was typed: the typing still goes to
+    // it, and a refusal offers it as a new one.
+    if (!m_reminder && m_pending[index]) {
+        flush(field);
+        return;
+    }
     m_saveTimers[index]->cancel();
     m_pending[index].reset();
+    unkeep(field);
     // Text that belongs to another reminder (focus kept across a change of
     // the shown one) is never written to this one.
     if (!m_reminder || !m_fieldsFor || !(*m_fieldsFor == m_reminder->id))
@@ -198,6 +209,89 @@ void ReminderInspectorModel::dropPending()
     for (int index = 0; index < 3; ++index) {
         m_saveTimers[index]->cancel();
         m_pending[index].reset();
+    }
+}
+
+void ReminderInspectorModel::keepRefusedText(const Refused& refused)
+{
+    const ReminderDraft theirs = ReminderDraft::from(*m_reminder);
+    const QStringList conflicts = mergeEdit(refused.base, refused.draft, theirs).conflicts;
+    const auto keep = [this](TextField field, QString& text, const QString& mine, bool changed, auto signal) {
+        if (!changed)
+            return;
+        m_kept[int(field)] = true;
+        // Still typing: the field holds the newer text, and its save is on its way.
+        if (text == mine || (field == TextField::title ? m_titleFocused : field == TextField::notes ? m_notesFocused : m_urlFocused))
+            return;
+        m_saveTimers[int(field)]->cancel();
+        m_pending[int(field)].reset();
+        text = mine;
+        emit(this->*signal)();
+    };
+    keep(TextField::title, m_titleText, refused.draft.title,
+        refused.draft.title != refused.base.title && refused.draft.title != theirs.title, &ReminderInspectorModel::titleTextChanged);
+    keep(TextField::notes, m_notesText, refused.draft.notes.value_or(QString()),
+        refused.draft.notes != refused.base.notes && refused.draft.notes != theirs.notes, &ReminderInspectorModel::notesTextChanged);
+    keep(TextField::url, m_urlText, refused.draft.url ? refused.draft.url->toString() : QString(),
+        refused.draft.url != refused.base.url && refused.draft.url != theirs.url, &ReminderInspectorModel::urlTextChanged);
+    QList<ConflictingField> named;
+    for (const QString& field : conflicts) {
+        if (field == QLatin1String("title") && kept(TextField::title))
+            named.append({ field, theirs.title });
+        else if (field == QLatin1String("notes") && kept(TextField::notes))
+            named.append({ field, theirs.notes.value_or(QString()) });
+        else if (field == QLatin1String("link") && kept(TextField::url))
+            named.append({ field, theirs.url ? theirs.url->toString() : QString() });
+    }
+    const QString notice = named.isEmpty() ? QString() : editConflictNotice(QStringLiteral("reminder"), named);
+    if (notice != m_saveNotice) {
+        m_saveNotice = notice;
+        emit saveNoticeChanged();
+    }
+}
+
+void ReminderInspectorModel::unkeep(TextField field)
+{
+    m_kept[int(field)] = false;
+    if (!m_saveNotice.isEmpty() && !kept(TextField::title) && !kept(TextField::notes) && !kept(TextField::url)) {
+        m_saveNotice.clear();
+        emit saveNoticeChanged();
+    }
+}
+
+void ReminderInspectorModel::clearKept()
+{
+    for (const TextField field : { TextField::title, TextField::notes, TextField::url })
+        unkeep(field);
+}
+
+void ReminderInspectorModel::saveKeptText()
+{
+    for (const TextField field : { TextField::title, TextField::notes, TextField::url }) {
+        if (kept(field))
+            commitText(field);
+    }
+}
+
+void ReminderInspectorModel::discardKeptText()
+{
+    const bool title = kept(TextField::title);
+    const bool notes = kept(TextField::notes);
+    const bool url = kept(TextField::url);
+    clearKept();
+    if (!m_reminder)
+        return;
+    if (title) {
+        m_titleText = m_reminder->title;
+        emit titleTextChanged();
+    }
+    if (notes) {
+        m_notesText = m_reminder->notes.value_or(QString());
+        emit notesTextChanged();
+    }
+    if (url) {
+        m_urlText = m_reminder->url ? m_reminder->url->toString() : QString();
+        emit urlTextChanged();
     }
 }
 

@@ -24,7 +24,8 @@ Item {
 
     objectName: "reminderInspector"
     implicitWidth: Theme.layout.detailColumnWidth
-    implicitHeight: root.inspector.hasReminder ? stack.implicitHeight : 120
+    implicitHeight: root.inspector.hasReminder ? stack.implicitHeight
+        : root.inspector.offersSaveAsNew ? deletedCard.implicitHeight : 120
 
     Component.onDestruction: root.inspector.flushAll()
 
@@ -39,8 +40,33 @@ Item {
         objectName: "inspectorSpinner"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.metrics.space(6)
-        visible: !root.inspector.hasReminder
+        visible: !root.inspector.hasReminder && !root.inspector.offersSaveAsNew
         running: visible
+    }
+
+    // The reminder was deleted in another app under a save: what it carried
+    // can still be saved as a new one.
+    GlassCard {
+        id: deletedCard
+        objectName: "deletedMeanwhileCard"
+        visible: !root.inspector.hasReminder && root.inspector.offersSaveAsNew
+        width: root.width
+        radius: Theme.metrics.cornerRadiusLarge
+        shadow: true
+        Column {
+            width: deletedCard.width - 2 * deletedCard.effectivePadding
+            spacing: Theme.metrics.space(2)
+            EditorSaveNotice {
+                width: parent.width
+                notice: root.inspector.saveNotice
+            }
+            PrimaryButton {
+                objectName: "saveAsNewButton"
+                anchors.right: parent.right
+                text: qsTr("Save as New")
+                onClicked: root.inspector.saveAsNew()
+            }
+        }
     }
 
     // A row's face as a control: a click, Space or Return activates it; the
@@ -190,6 +216,32 @@ Item {
                             symbol: "xmark"
                             Accessible.name: qsTr("Close")
                             onClicked: root.inspector.close()
+                        }
+                    }
+                }
+
+                // After a refused save: the other app's values, and the choice.
+                Column {
+                    objectName: "saveNoticeBlock"
+                    visible: root.inspector.saveNotice.length > 0
+                    width: parent.width
+                    spacing: Theme.metrics.space(2)
+                    EditorSaveNotice {
+                        width: parent.width
+                        notice: root.inspector.saveNotice
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: Theme.metrics.space(2)
+                        SecondaryButton {
+                            objectName: "discardKeptText"
+                            text: qsTr("Cancel")
+                            onClicked: root.inspector.discardKeptText()
+                        }
+                        PrimaryButton {
+                            objectName: "saveKeptText"
+                            text: qsTr("Save")
+                            onClicked: root.inspector.saveKeptText()
                         }
                     }
                 }

@@ -25,6 +25,7 @@
 #include "Platform/CapturedTask.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
+#include "SearchIndexing/VisibleReads.h"
 #include "Theming/ThemeEngine.h"
 
 #include <QGuiApplication>
@@ -106,6 +107,7 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
     , m_activityLog(std::move(activityLog))
     , m_permissions(permissions)
     , m_searchIndex(searchIndex ? std::move(searchIndex) : std::make_shared<SearchIndexStore>(*m_database))
+    , m_visibleReads(std::make_shared<VisibleReads>())
     , m_links(std::make_shared<LinkStore>(*m_database))
     , m_toasts(std::make_unique<ToastCenter>())
     , m_celebrations(std::make_unique<CelebrationCenter>())

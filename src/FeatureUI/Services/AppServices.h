@@ -42,6 +42,7 @@ class SearchIndexStore;
 class SettingsStore;
 class ThemeEngine;
 class ToastCenter;
+class VisibleReads;
 class ReleaseNotesModel;
 class WhatsNewCenter;
 struct NotesObjectID;
@@ -94,6 +95,8 @@ public:
     [[nodiscard]] const std::shared_ptr<ActivityLogStore>& activityLog() const { return m_activityLog; }
     [[nodiscard]] PermissionCenter& permissions() const { return m_permissions; }
     [[nodiscard]] const std::shared_ptr<SearchIndexStore>& searchIndex() const { return m_searchIndex; }
+    // The reads a page's user waits to see, which the search index's passes let go first.
+    [[nodiscard]] const std::shared_ptr<VisibleReads>& visibleReads() const { return m_visibleReads; }
     [[nodiscard]] const std::shared_ptr<LinkStore>& links() const { return m_links; }
     // The user's order of each day's date-only reminders, over the settings store.
     [[nodiscard]] AllDayReminderOrder& allDayReminderOrder();
@@ -222,6 +225,7 @@ private:
     std::shared_ptr<ActivityLogStore> m_activityLog;
     PermissionCenter& m_permissions;
     std::shared_ptr<SearchIndexStore> m_searchIndex;
+    std::shared_ptr<VisibleReads> m_visibleReads;
     std::shared_ptr<LinkStore> m_links;
     AllDayReminderOrder* m_allDayReminderOrder = nullptr;
     std::unique_ptr<ToastCenter> m_toasts;

@@ -115,7 +115,10 @@ void AppServices::startWork()
     permissions().refresh();
     if (m_owned->shutDown)
         return;
-    auto coordinator = std::make_shared<SearchIndexCoordinator>(calendar(), reminders(), notes(), searchIndex());
+    // Its passes let the pages' visible reads go first: a page shown at start
+    // is read before the index's first pass asks the store for anything.
+    auto coordinator
+        = std::make_shared<SearchIndexCoordinator>(calendar(), reminders(), notes(), searchIndex(), Clock::system(), visibleReads());
     m_owned->searchIndexCoordinator = coordinator;
     setRebuildSearchIndex([coordinator] { return rebuildWith(coordinator); });
     startWith(coordinator);
