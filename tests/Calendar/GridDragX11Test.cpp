@@ -772,15 +772,17 @@ TEST_F(ViewSwitchX11, TheFirstFrameOfASwitchedViewShowsItsOwnDatesWhole)
     const QDateTime focusedDay = gridBerlin(16, 0);
     for (const SwitchFrame& f : toAgenda) {
         EXPECT_TRUE(f.view == QLatin1String("week") || f.view == QLatin1String("agenda")) << f.view.toStdString();
-        if (f.view == QLatin1String("agenda"))
+        if (f.view == QLatin1String("agenda")) {
             EXPECT_GE(f.agendaFirstDay, focusedDay) << "an agenda frame from " << f.agendaFirstDay.toString().toStdString();
+        }
     }
 
     // The grid of December 2026 (Mon Nov 30 to Sun Jan 10): 42 days, one chip each.
     const QList<SwitchFrame> toMonth = switchTo(QStringLiteral("2"), QStringLiteral("month"));
     for (const SwitchFrame& f : toMonth) {
         EXPECT_TRUE(f.view == QLatin1String("agenda") || f.view == QLatin1String("month")) << f.view.toStdString();
-        if (f.view == QLatin1String("month"))
+        if (f.view == QLatin1String("month")) {
             EXPECT_EQ(f.monthChips, 42) << "a month frame with " << f.monthChips << " chips";
+        }
     }
 }

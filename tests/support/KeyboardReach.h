@@ -25,7 +25,7 @@ inline AccessibleFocus accessibleFocus(QQuickWindow* window)
     QAccessibleInterface* focus = shown ? shown->focusChild() : nullptr;
     if (!focus)
         return {};
-    return { focus->text(QAccessible::Name), focus->role(), focus->state().focused, focus->object() };
+    return { focus->text(QAccessible::Name), focus->role(), bool(focus->state().focused), focus->object() };
 }
 
 // Presses Tab (real keys through the X server) until `reached` holds of the
