@@ -2,9 +2,12 @@
 
 #include "support/TestSupport.h"
 
-#include <QCoroSignal>
-#include <QObject>
+#include <QCoroFuture>
+#include <QFuture>
+#include <QPromise>
 #include <QStringList>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -16,22 +19,27 @@ namespace {
 // numbers it is told to.
 struct SlowStore {
     QStringList log;
-    QObject answer;
+    // One answer a save sent, given in the order they were sent.
+    std::deque<QPromise<void>> answers;
     QList<int> refusing;
-    int answered = 0;
 
     SaveChain<int>::Step step()
     {
         return [this](int save) -> QCoro::Task<void> {
             log << QStringLiteral("sent %1").arg(save);
-            co_await qCoro(&answer, &QObject::objectNameChanged);
+            QPromise<void>& answer = answers.emplace_back();
+            answer.start();
+            QFuture<void> answered = answer.future();
+            co_await answered;
             log << QStringLiteral("%1 %2").arg(refusing.contains(save) ? "refused" : "landed").arg(save);
         };
     }
     // Answers the save under way.
     void answerOne()
     {
-        answer.setObjectName(QString::number(++answered));
+        QPromise<void> answer = std::move(answers.front());
+        answers.pop_front();
+        answer.finish();
         QCoreApplication::processEvents();
     }
 };
