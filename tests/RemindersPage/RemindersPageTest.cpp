@@ -873,6 +873,30 @@ TEST(RemindersPageModel, ASwitchOfListsKeepsOnlyASelectionTheNewRowsHold)
     EXPECT_EQ(rig.navigation.selection(), a);
 }
 
+// The last run's list is not restored, only its selection: a page that
+// opens on rows without it drops it, while a reminder revealed from another
+// page stays selected whatever the list shows.
+TEST(RemindersPageModel, APageDropsARestoredSelectionItsRowsDoNotHold)
+{
+    PageRig rig({ reminder("A", "a"), reminder("B", "b") }, { list("a", "Errands"), list("b", "Work") });
+    rig.frame->model()->selectList("a");
+    const ItemSelection a = ItemSelection::reminder({ QStringLiteral("A"), std::nullopt });
+    const ItemSelection b = ItemSelection::reminder({ QStringLiteral("B"), std::nullopt });
+    const auto reopen = [&rig] {
+        rig.page.reset();
+        rig.page = rig.makePage(*rig.frame);
+    };
+    rig.navigation.setSelection(b);
+    reopen();
+    EXPECT_EQ(rig.navigation.selection(), b) << "revealed from elsewhere";
+    rig.navigation.restoreSelection(b);
+    reopen();
+    EXPECT_EQ(rig.navigation.selection(), std::nullopt) << "left by the last run in a list not shown";
+    rig.navigation.restoreSelection(a);
+    reopen();
+    EXPECT_EQ(rig.navigation.selection(), a) << "left by the last run in the list shown";
+}
+
 TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)
 {
     QList<Reminder> tree { reminder("P", "a"), reminder("s1", "a"), reminder("s2", "a"), reminder("s3", "a"), reminder("Q", "a"),

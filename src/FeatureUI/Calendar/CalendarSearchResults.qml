@@ -7,8 +7,9 @@ import Vantle.Design
 import Vantle.Theming
 
 // Every hit of the page's search in date order, flat, opening at the first
-// upcoming one; a click moves to the event, opens its details and leaves
-// search mode.
+// upcoming one; a click, or Return on the keyboard's current hit, moves to
+// the event, opens its details and leaves search mode. The list is one Tab
+// stop whose current hit the arrows move.
 Item {
     id: root
 
@@ -34,13 +35,25 @@ Item {
         spacing: Theme.metrics.space(1)
         model: root.page.searchResults
         boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Search results")
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        RowCursor {
+            id: hitCursor
+            view: list
+            count: list.count
+            pageRows: Math.max(1, Math.floor(list.height / (3 * Theme.metrics.rowHeight)))
+        }
 
         Connections {
             target: root.page
             function onSearchHitsDelivered() {
-                if (root.page.firstUpcomingHit >= 0)
+                if (root.page.firstUpcomingHit >= 0) {
                     list.positionViewAtIndex(root.page.firstUpcomingHit, ListView.Beginning)
+                    hitCursor.current = root.page.firstUpcomingHit
+                }
             }
         }
 
@@ -55,7 +68,16 @@ Item {
             objectName: "searchHit"
             width: ListView.view.width
             Accessible.name: hit.accessibleName
+            Accessible.focusable: true
+            RowCursor.cursor: hitCursor
+            RowCursor.index: hit.index
+            RowCursor.onOpened: root.page.selectSearchHit(hit.index)
             onClicked: root.page.selectSearchHit(hit.index)
+
+            FocusRing {
+                shown: hit.RowCursor.showsRing
+                innerRadius: Theme.metrics.cornerRadiusMedium
+            }
 
             contentItem: Row { // qmllint disable deferred-property-id
                 spacing: Theme.metrics.space(2)

@@ -320,10 +320,16 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
             if (m_frame->viewMode() == QLatin1String("calendar") && singleSelectionID())
                 setSingleSelection(std::nullopt);
         });
+        // The list the last run showed is not restored, only its selection:
+        // the first rows are checked as after a switch, so the inspector
+        // never opens on a reminder the shown list does not hold.
+        if (m_navigation && m_navigation->isSelectionRestored())
+            m_checkSelectionAfterSwitch = true;
     }
     followFlight();
     emit frameChanged();
     rebuild();
+    dropSelectionNotShown();
 }
 
 void RemindersPageModel::followFlight()

@@ -30,9 +30,17 @@ void NavigationModel::setSectionBeforeSettings(SidebarSection section)
 
 void NavigationModel::setSelection(std::optional<ItemSelection> selection)
 {
+    m_isSelectionRestored = false;
     if (selection && selection->asNote())
         m_lastNoteSelection = selection;
     assign(m_selection, std::move(selection), &NavigationModel::selectionChanged);
+}
+
+void NavigationModel::restoreSelection(std::optional<ItemSelection> selection)
+{
+    const bool restored = selection.has_value();
+    setSelection(std::move(selection));
+    m_isSelectionRestored = restored;
 }
 
 void NavigationModel::setSheet(std::optional<SheetRequest> sheet)

@@ -38,6 +38,10 @@ public:
     // The note selected last, kept while the selection moves elsewhere or is
     // cleared, so the Notes page (made afresh on every visit) opens it again.
     [[nodiscard]] const std::optional<ItemSelection>& lastNoteSelection() const { return m_lastNoteSelection; }
+    // True while the selection is the one the last run left, restored at
+    // start and not chosen since: a page that does not show it drops it,
+    // where an item revealed from elsewhere stays selected.
+    [[nodiscard]] bool isSelectionRestored() const { return m_isSelectionRestored; }
     [[nodiscard]] const std::optional<SheetRequest>& sheet() const { return m_sheet; }
     [[nodiscard]] bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
     [[nodiscard]] bool isDetailColumnVisible() const { return m_isDetailColumnVisible; }
@@ -52,6 +56,8 @@ public:
     void setSection(SidebarSection section);
     void setSectionBeforeSettings(SidebarSection section);
     void setSelection(std::optional<ItemSelection> selection);
+    // The selection the last run left; any later `setSelection` is a choice.
+    void restoreSelection(std::optional<ItemSelection> selection);
     void setSheet(std::optional<SheetRequest> sheet);
     void setSidebarCollapsed(bool collapsed);
     // A modification in place: notifies whatever the value.
@@ -109,6 +115,7 @@ private:
     SidebarSection m_sectionBeforeSettings = SidebarSection::home;
     std::optional<ItemSelection> m_selection;
     std::optional<ItemSelection> m_lastNoteSelection;
+    bool m_isSelectionRestored = false;
     std::optional<SheetRequest> m_sheet;
     bool m_isSidebarCollapsed = false;
     bool m_isDetailColumnVisible = true;

@@ -73,7 +73,7 @@ void NavigationSceneStorage::restore(NavigationModel& model, const UserDefaults&
         if (const auto date = dateFromSeconds(seconds))
             model.setFocusedDate(*date);
     }
-    model.setSelection(selectionFromStoredText(readDefault(defaults, kSelection)));
+    model.restoreSelection(selectionFromStoredText(readDefault(defaults, kSelection)));
     model.setSidebarCollapsed(readDefault(defaults, kSidebarCollapsed));
     // As stored: the settings page shows General for a text that names no section.
     model.setSettingsSection(readDefault(defaults, kSettingsSection));

@@ -149,6 +149,21 @@ Item {
             compare(view.page.searchText, "");
             verify(!view.page.isSearching);
             verify(view.page.showSearchField);
+
+            // By keys: the results are one Tab stop whose current hit starts
+            // at the first upcoming one; the arrows move it, Return opens it.
+            Probe.reset();
+            view.page.searchText = "planning";
+            tryVerify(() => view.page.isSearching && findChild(view, "searchHit") !== null, 3000);
+            const results = findChild(view, "searchResults");
+            verify(results.activeFocusOnTab);
+            results.forceActiveFocus(Qt.TabFocusReason);
+            tryVerify(() => results.activeFocus);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Up);
+            keyClick(Qt.Key_Return);
+            compare(Probe.sheetKind(), "eventDetails");
+            verify(!view.page.isSearching);
         }
     }
 }
