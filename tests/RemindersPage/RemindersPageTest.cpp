@@ -895,6 +895,9 @@ TEST(RemindersPageModel, APageDropsARestoredSelectionItsRowsDoNotHold)
     rig.navigation.restoreSelection(a);
     reopen();
     EXPECT_EQ(rig.navigation.selection(), a) << "left by the last run in the list shown";
+    // The window restores its selection when it shows, after the page is made.
+    rig.navigation.restoreSelection(b);
+    EXPECT_EQ(rig.navigation.selection(), std::nullopt) << "restored under a page already made";
 }
 
 TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)

@@ -256,6 +256,11 @@ void RemindersPageModel::followNavigation()
         refreshSelectionMarks();
         emit clearableChanged();
         emit calendarInputsChanged();
+        // Restored once the window shows, which may come after the page.
+        if (m_navigation->isSelectionRestored()) {
+            m_checkSelectionAfterSwitch = true;
+            dropSelectionNotShown();
+        }
     });
 }
 

@@ -30,17 +30,23 @@ void NavigationModel::setSectionBeforeSettings(SidebarSection section)
 
 void NavigationModel::setSelection(std::optional<ItemSelection> selection)
 {
-    m_isSelectionRestored = false;
-    if (selection && selection->asNote())
-        m_lastNoteSelection = selection;
-    assign(m_selection, std::move(selection), &NavigationModel::selectionChanged);
+    assignSelection(std::move(selection), false);
 }
 
 void NavigationModel::restoreSelection(std::optional<ItemSelection> selection)
 {
     const bool restored = selection.has_value();
-    setSelection(std::move(selection));
+    assignSelection(std::move(selection), restored);
+}
+
+// The mark is set before the change is announced, so a page that hears of
+// it can tell a restored selection from a chosen one.
+void NavigationModel::assignSelection(std::optional<ItemSelection> selection, bool restored)
+{
     m_isSelectionRestored = restored;
+    if (selection && selection->asNote())
+        m_lastNoteSelection = selection;
+    assign(m_selection, std::move(selection), &NavigationModel::selectionChanged);
 }
 
 void NavigationModel::setSheet(std::optional<SheetRequest> sheet)

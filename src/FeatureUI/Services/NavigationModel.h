@@ -110,6 +110,7 @@ private:
         if (differs)
             emit(this->*changed)();
     }
+    void assignSelection(std::optional<ItemSelection> selection, bool restored);
 
     SidebarSection m_section = SidebarSection::home;
     SidebarSection m_sectionBeforeSettings = SidebarSection::home;
