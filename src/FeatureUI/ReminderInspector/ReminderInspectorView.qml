@@ -60,11 +60,20 @@ Item {
                 width: parent.width
                 notice: root.inspector.saveNotice
             }
-            PrimaryButton {
-                objectName: "saveAsNewButton"
+            // Discard closes the inspector, and what was typed goes with it.
+            Row {
                 anchors.right: parent.right
-                text: qsTr("Save as New")
-                onClicked: root.inspector.saveAsNew()
+                spacing: Theme.metrics.space(2)
+                SecondaryButton {
+                    objectName: "discardOrphanButton"
+                    text: qsTr("Discard")
+                    onClicked: root.inspector.close()
+                }
+                PrimaryButton {
+                    objectName: "saveAsNewButton"
+                    text: qsTr("Save as New")
+                    onClicked: root.inspector.saveAsNew()
+                }
             }
         }
     }
