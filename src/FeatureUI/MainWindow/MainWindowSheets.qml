@@ -50,14 +50,13 @@ QtObject {
     }
 
     function presentEditorSheet() {
-        const windowModel = sheets.view.windowModel;
-        const component = sheets.sheetComponent(windowModel.editorSheetKind);
+        const component = sheets.sheetComponent(sheets.view.windowModel.editorSheetKind);
         if (!component) {
             sheets.editorSheetHost?.dismiss();
             return;
         }
-        sheets.editorSheetHost = sheets.hostOr(sheets.editorSheetHost, "editorSheetHost", () => windowModel.dismissEditorSheet());
-        sheets.editorSheetHost.present(component, { "requestKind": windowModel.editorSheetKind });
+        sheets.editorSheetHost = sheets.hostOr(sheets.editorSheetHost, "editorSheetHost", () => sheets.view.windowModel.dismissEditorSheet());
+        sheets.editorSheetHost.present(component, { "requestKind": sheets.view.windowModel.editorSheetKind });
     }
 
     function presentConflict() {

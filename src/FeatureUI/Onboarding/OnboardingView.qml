@@ -68,12 +68,15 @@ Item {
     function show(animated: bool) {
         if (root.model === null)
             return;
-        const incoming = animated ? 1 - root.front : root.front;
-        root.load(incoming === 0 ? first : second, root.pageFor(root.model.step));
+        root.load(root.loaderAt(animated ? 1 - root.front : root.front), root.pageFor(root.model.step));
         if (animated)
-            root.turnTo(incoming);
+            root.turnTo(1 - root.front);
         else
             root.progress = 1;
+    }
+
+    function loaderAt(index: int): StepLoader {
+        return index === 0 ? first : second;
     }
 
     function load(loader: StepLoader, page: var) {
@@ -114,7 +117,7 @@ Item {
         property: "progress"
         from: 0
         to: 1
-        onFinished: root.unload(root.front === 0 ? second : first)
+        onFinished: root.unload(root.loaderAt(1 - root.front))
     }
 
     OnboardingBackground {

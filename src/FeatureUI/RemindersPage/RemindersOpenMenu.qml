@@ -12,14 +12,16 @@ QtObject {
     property bool goingAway: false
 
     function show(made: Menu, anchor: Item, x: real, y: real) {
-        made.closed.connect(() => {
-            if (holder === null || holder.goingAway)
-                return;
-            if (holder.menu === made)
-                holder.menu = null;
-            made.destroy();
-        });
+        made.closed.connect(() => holder?.release(made));
         made.popup(anchor, x, y);
         holder.menu = made;
+    }
+
+    function release(made: Menu) {
+        if (holder.goingAway)
+            return;
+        if (holder.menu === made)
+            holder.menu = null;
+        made.destroy();
     }
 }
