@@ -224,6 +224,17 @@ QVariantList AppCommands::items(const QString& menu) const
     return items;
 }
 
+QVariantList AppCommands::menuRows(const QString& menu) const
+{
+    QVariantList rows;
+    for (const QVariant& item : items(menu)) {
+        if (!rows.isEmpty() && item.toMap().value(QStringLiteral("separatorBefore")).toBool())
+            rows << QVariantMap { { QStringLiteral("separator"), true } };
+        rows << item;
+    }
+    return rows;
+}
+
 bool AppCommands::trigger(const QString& id)
 {
     for (const AppCommand& command : m_commands) {

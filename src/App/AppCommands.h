@@ -74,6 +74,9 @@ public slots:
 public:
     // The items of one menu: {id, title, keys, shortcutText, enabled, separatorBefore}.
     Q_INVOKABLE QVariantList items(const QString& menu) const;
+    // What the menu shows, top down: those items, with { separator: true }
+    // before each item that starts a group, except at the very top.
+    Q_INVOKABLE [[nodiscard]] QVariantList menuRows(const QString& menu) const;
     // Runs an enabled command; false for an unknown or disabled one.
     Q_INVOKABLE bool trigger(const QString& id);
 

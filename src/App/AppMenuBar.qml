@@ -51,14 +51,13 @@ MenuBar {
         if (root.itemsMade || !AppCommands)
             return;
         root.itemsMade = true;
-        for (let index = 0; index < root.count; ++index) {
-            const menu = root.menuAt(index);
-            for (const command of AppCommands.items(menu.title)) {
-                if (command.separatorBefore)
-                    menu.addItem(separatorComponent.createObject(root));
-                menu.addItem(itemComponent.createObject(root, { command: command }));
-            }
-        }
+        for (let index = 0; index < root.count; ++index)
+            root.fill(root.menuAt(index));
+    }
+
+    function fill(menu: Menu) {
+        for (const row of AppCommands.menuRows(menu.title))
+            menu.addItem(row.separator ? separatorComponent.createObject(root) : itemComponent.createObject(root, { command: row }));
     }
 
     Connections {

@@ -255,3 +255,17 @@ TEST_F(AppCommandsTest, APageClaimingKeysTakesThemFromTheMenuCommand)
     object.reset();
     AppCommands::install(nullptr);
 }
+
+TEST_F(AppCommandsTest, MenusShowALineBeforeEachGroup)
+{
+    const auto rows = [&](const char* menu) {
+        QStringList shown;
+        for (const QVariant& row : commands->menuRows(QString::fromLatin1(menu)))
+            shown << (row.toMap().value(QStringLiteral("separator")).toBool() ? QStringLiteral("—")
+                                                                              : row.toMap().value(QStringLiteral("id")).toString());
+        return shown;
+    };
+    EXPECT_EQ(rows("Vantle"), (QStringList { "checkForUpdates", "whatsNew", "welcomeTour", "—", "settings", "—", "quit" }));
+    EXPECT_EQ(rows("File"), (QStringList { "newEvent", "newReminder", "createMeetingNote" }));
+    EXPECT_TRUE(rows("Nowhere").isEmpty());
+}

@@ -1,5 +1,6 @@
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Notch/NotchTabInfo.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,43 @@ TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
     EXPECT_EQ(opened[3].section, SidebarSection::notes);
     ASSERT_TRUE(opened[3].selection && opened[3].selection->asNote());
     EXPECT_EQ(opened[3].selection->asNote()->appleScriptID, QStringLiteral("x-note"));
+}
+
+// A view given a property it does not declare is not made at all, and a
+// typed model property refuses a model of another type.
+TEST(ShellHolders, EachTabViewIsMadeWithOnlyWhatItDeclares)
+{
+    QObject model;
+    QObject tabModel;
+    const QVariantMap offered { { QStringLiteral("model"), QVariant::fromValue(&model) }, { QStringLiteral("services"), 1 },
+        { QStringLiteral("agenda"), 2 }, { QStringLiteral("actions"), 3 }, { QStringLiteral("timer"), 4 },
+        { QStringLiteral("tabModel"), QVariant::fromValue(&tabModel) } };
+    const struct {
+        const char* tab;
+        const char* view;
+        QStringList inputs;
+    } cases[] = {
+        { "calendar", "NotchCalendarTabView", { "actions", "agenda", "model", "services", "tabModel" } },
+        { "reminders", "NotchRemindersTabView", { "actions", "model", "services", "tabModel" } },
+        { "notes", "NotchNotesTabView", { "actions", "model", "services", "tabModel" } },
+        { "clipboard", "NotchClipboardTabView", { "services" } },
+        { "focus", "NotchFocusTabView", { "actions", "services", "timer" } },
+        { "weather", "", { "services" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        const QString tab = QString::fromLatin1(c.tab);
+        EXPECT_EQ(NotchTabInfo::viewName(tab), QString::fromLatin1(c.view));
+        const QVariantMap inputs = NotchTabInfo::viewInputs(tab, offered);
+        EXPECT_EQ(inputs.keys(), c.inputs);
+        for (const QString& key : inputs.keys())
+            EXPECT_EQ(inputs.value(key), offered.value(key));
+    }
+
+    QStringList log;
+    NotchTabModels holder;
+    holder.plug(NotchTab::Calendar, std::make_unique<RecordingTabModel>(QStringLiteral("calendar"), log));
+    EXPECT_NE(holder.calendarObject(), nullptr);
+    EXPECT_EQ(holder.modelOf(QStringLiteral("calendar")), nullptr);
+    EXPECT_EQ(holder.modelOf(QStringLiteral("clipboard")), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersKeys.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -1722,6 +1723,35 @@ TEST(RemindersModel, ANewListShowsTheColourItsStoreFolderHolds)
     EXPECT_EQ(model->listInfo(made->item.id).value(QStringLiteral("colorHex")).toString().toUpper(), fileColour.toUpper());
     model.reset();
     test::await(services->shutdown());
+}
+
+} // namespace vantle
+
+namespace vantle {
+
+TEST(RemindersKeys, ThePageTakesTheKeysOnlyWhenNothingElseHoldsThem)
+{
+    QQuickItem content;
+    auto* column = new QQuickItem(&content);
+    column->setParentItem(&content);
+    auto* row = new QQuickItem(column);
+    row->setParentItem(column);
+    auto* sidebarField = new QQuickItem(&content);
+    sidebarField->setParentItem(&content);
+    const struct {
+        const char* what;
+        const QQuickItem* focused;
+        bool here;
+    } cases[] = {
+        { "no item", nullptr, true },
+        { "the window's content", &content, true },
+        { "the column", column, true },
+        { "a row in it", row, true },
+        { "a field beside it", sidebarField, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemindersKeys::areHere(c.focused, &content, column), c.here) << c.what;
+    EXPECT_TRUE(RemindersKeys::areHere(column)) << "no window: nothing holds the keys";
 }
 
 } // namespace vantle

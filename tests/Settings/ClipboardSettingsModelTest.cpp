@@ -219,3 +219,35 @@ TEST(ClipboardSettings, ThePageCombinesItsSources)
     EXPECT_EQ(page.excludedApps().first().toMap().value("name").toString(), QStringLiteral("Editor"));
     EXPECT_FALSE(page.footer().contains(QStringLiteral("Wayland")));
 }
+
+// The menu's entries by kind, as "heading:Open", "app:open:org.example.Mail"
+// and "separator".
+TEST(ClipboardSettings, AddMenuShowsOnlySectionsWithApps)
+{
+    const auto app = [](const char* id) { return QVariantMap { { QStringLiteral("bundleID"), QString::fromLatin1(id) } }; };
+    const auto entries = [](const QVariantList& rows) {
+        QStringList result;
+        for (const QVariant& row : rows) {
+            const QVariantMap entry = row.toMap();
+            const QString kind = entry.value(QStringLiteral("kind")).toString();
+            if (kind == QLatin1String("heading"))
+                result << kind + ':' + entry.value(QStringLiteral("text")).toString();
+            else if (kind == QLatin1String("app"))
+                result << kind + ':' + entry.value(QStringLiteral("section")).toString() + ':'
+                        + entry.value(QStringLiteral("app")).toMap().value(QStringLiteral("bundleID")).toString();
+            else
+                result << kind;
+        }
+        return result;
+    };
+    const QVariantList editor { app("org.example.Editor") };
+    const QVariantList mailAndNested { app("org.example.Mail"), app("org.example.Nested") };
+    EXPECT_TRUE(ClipboardSettingsModel::addMenuRows({}, {}).isEmpty());
+    EXPECT_EQ(entries(ClipboardSettingsModel::addMenuRows({}, mailAndNested)),
+        (QStringList { "heading:Open", "app:open:org.example.Mail", "app:open:org.example.Nested", "separator" }));
+    EXPECT_EQ(entries(ClipboardSettingsModel::addMenuRows(editor, {})),
+        (QStringList { "heading:Copied From", "app:copied:org.example.Editor", "separator" }));
+    EXPECT_EQ(entries(ClipboardSettingsModel::addMenuRows(editor, mailAndNested)),
+        (QStringList { "heading:Copied From", "app:copied:org.example.Editor", "separator", "heading:Open", "app:open:org.example.Mail",
+            "app:open:org.example.Nested", "separator" }));
+}

@@ -2,11 +2,14 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSceneStorage.h"
 #include "FeatureUI/Settings/AppVersion.h"
+#include "FeatureUI/Settings/RemadeRowKeys.h"
+#include "FeatureUI/Settings/SettingsCardRows.h"
 #include "FeatureUI/Settings/SettingsSections.h"
 #include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -104,4 +107,75 @@ TEST(SettingsVersion, EveryPageShowsOneTextAndMakesUpNoPart)
     }
     version.override(std::nullopt, std::nullopt);
     EXPECT_EQ(version.version(), QCoreApplication::applicationVersion());
+}
+
+// A card's rows in child order need not be in drawn order (a Repeater's rows
+// come after the rows written below it); hidden and empty rows count as none.
+TEST(SettingsCardRows, SeparatorsLieBetweenTheRowsThatShowFromTheTopDown)
+{
+    QQuickItem column;
+    const struct {
+        qreal y;
+        qreal height;
+        bool visible;
+    } rows[] = { { 120, 30, true }, { 0, 30, true }, { 60, 30, false }, { 80, 0, true }, { 40, 30, true } };
+    for (const auto& r : rows) {
+        auto* row = new QQuickItem(&column);
+        row->setParentItem(&column);
+        row->setY(r.y);
+        row->setSize({ 200, r.height });
+        row->setVisible(r.visible);
+    }
+    EXPECT_EQ(SettingsCardRows::shownRows(&column), 3);
+    EXPECT_EQ(SettingsCardRows::separatorOffsets(&column, 5), (QVariantList { 35.0, 115.0 }));
+    EXPECT_EQ(SettingsCardRows::shownRows(nullptr), 0);
+}
+
+// The page (`view`) in a pane, its rows' actions keyed by "permission".
+TEST(RemadeRowKeys, TheKeysFallingToThePageGoBackToTheNewRowOfTheirKey)
+{
+    using Step = RemadeRowKeys::Step;
+    const QString name = QStringLiteral("permissionAction");
+    const QString key = QStringLiteral("permission");
+    QQuickItem pane;
+    auto* view = new QQuickItem(&pane);
+    view->setParentItem(&pane);
+    const auto action = [&](const char* permission) {
+        auto* row = new QQuickItem(view);
+        row->setParentItem(view);
+        auto* button = new QQuickItem(row);
+        button->setParentItem(row);
+        button->setObjectName(name);
+        button->setProperty("permission", QString::fromLatin1(permission));
+        return button;
+    };
+    QQuickItem* calendars = action("calendars");
+    QQuickItem* contacts = action("contacts");
+    auto* namedAlike = new QQuickItem(view);
+    namedAlike->setParentItem(view);
+    namedAlike->setObjectName(name);
+    QQuickItem elsewhere;
+
+    const struct {
+        const char* what;
+        const QQuickItem* focused;
+        Step step;
+    } cases[] = {
+        { "no keys", nullptr, Step::keep },
+        { "an action", calendars, Step::hold },
+        { "a control of that name without a key", namedAlike, Step::forget },
+        { "the page", view, Step::handBack },
+        { "its pane", &pane, Step::handBack },
+        { "inside the page", calendars->parentItem(), Step::forget },
+        { "another part of the window", &elsewhere, Step::forget },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemadeRowKeys::step(c.focused, view, name, key), c.step) << c.what;
+
+    EXPECT_EQ(RemadeRowKeys::control(view, name, key, QStringLiteral("contacts")), contacts);
+    delete calendars->parentItem();
+    EXPECT_EQ(RemadeRowKeys::control(view, name, key, QStringLiteral("calendars")), nullptr);
+    QQuickItem* remade = action("calendars");
+    EXPECT_EQ(RemadeRowKeys::control(view, name, key, QStringLiteral("calendars")), remade);
+    EXPECT_EQ(RemadeRowKeys::control(view, name, key, QString()), nullptr);
 }

@@ -40,32 +40,32 @@ QtObject {
         return sheets.sheetFiles[sheet];
     }
 
+    // The host `held`, or one made now that hands its dismissals to `dismiss`.
+    function hostOr(held: var, name: string, dismiss: var): var {
+        if (held)
+            return held;
+        const host = sheets.makeHost(name);
+        host.dismissRequested.connect(dismiss);
+        return host;
+    }
+
     function presentEditorSheet() {
-        const windowModel = sheets.view.windowModel;
-        const kind = windowModel.editorSheetKind;
-        const component = sheets.sheetComponent(kind);
-        if (component) {
-            if (!sheets.editorSheetHost) {
-                sheets.editorSheetHost = sheets.makeHost("editorSheetHost");
-                sheets.editorSheetHost.dismissRequested.connect(() => windowModel.dismissEditorSheet());
-            }
-            sheets.editorSheetHost.present(component, { "requestKind": kind });
-        } else if (sheets.editorSheetHost) {
-            sheets.editorSheetHost.dismiss();
+        const component = sheets.sheetComponent(sheets.view.windowModel.editorSheetKind);
+        if (!component) {
+            sheets.editorSheetHost?.dismiss();
+            return;
         }
+        sheets.editorSheetHost = sheets.hostOr(sheets.editorSheetHost, "editorSheetHost", () => sheets.view.windowModel.dismissEditorSheet());
+        sheets.editorSheetHost.present(component, { "requestKind": sheets.view.windowModel.editorSheetKind });
     }
 
     function presentConflict() {
-        if (Services.hasPendingUndoConflict) {
-            if (!sheets.conflictSheet)
-                sheets.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
-            if (!sheets.conflictSheetHost) {
-                sheets.conflictSheetHost = sheets.makeHost("undoConflictSheetHost");
-                sheets.conflictSheetHost.dismissRequested.connect(() => Services.cancelPendingUndo());
-            }
-            sheets.conflictSheetHost.present(sheets.conflictSheet, { "conflict": Services.pendingUndoConflict });
-        } else if (sheets.conflictSheetHost) {
-            sheets.conflictSheetHost.dismiss();
+        if (!Services.hasPendingUndoConflict) {
+            sheets.conflictSheetHost?.dismiss();
+            return;
         }
+        sheets.conflictSheet = sheets.conflictSheet ?? Qt.createComponent("UndoConflictSheet.qml");
+        sheets.conflictSheetHost = sheets.hostOr(sheets.conflictSheetHost, "undoConflictSheetHost", () => Services.cancelPendingUndo());
+        sheets.conflictSheetHost.present(sheets.conflictSheet, { "conflict": Services.pendingUndoConflict });
     }
 }

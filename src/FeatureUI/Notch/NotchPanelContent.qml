@@ -37,36 +37,11 @@ FocusScope {
     objectName: "notchPanelContent"
     focus: true
 
-    function viewName(tab: string): string {
-        switch (tab) {
-        case "calendar":
-            return "NotchCalendarTabView";
-        case "reminders":
-            return "NotchRemindersTabView";
-        case "notes":
-            return "NotchNotesTabView";
-        case "clipboard":
-            return "NotchClipboardTabView";
-        case "focus":
-            return "NotchFocusTabView";
-        }
-        return "";
-    }
-
+    // Each view takes what it declares of these (NotchTabInfo.viewInputs).
     function viewProperties(tab: string): var {
         const holder = root.model.tabModels();
-        switch (tab) {
-        case "calendar":
-            return { model: root.model, services: Services, agenda: root.agenda, actions: root.actions,
-                tabModel: holder ? holder.calendar : null };
-        case "reminders":
-            return { model: root.model, services: Services, actions: root.actions, tabModel: holder ? holder.reminders : null };
-        case "notes":
-            return { model: root.model, services: Services, actions: root.actions, tabModel: holder ? holder.notes : null };
-        case "focus":
-            return { services: Services, timer: root.focusTimer, actions: root.actions };
-        }
-        return { services: Services };
+        return NotchTabInfo.viewInputs(tab, { model: root.model, services: Services, agenda: root.agenda, actions: root.actions,
+            timer: root.focusTimer, tabModel: holder ? holder.modelOf(tab) : null });
     }
 
     // The header loads after this view completes: a focus asked for before
@@ -378,7 +353,7 @@ FocusScope {
                 id: pageLoader
                 anchors.fill: parent
                 Component.onCompleted: {
-                    const url = NotchTabInfo.viewUrl(root.viewName(page.tab));
+                    const url = NotchTabInfo.viewUrl(NotchTabInfo.viewName(page.tab));
                     if (url.toString().length > 0)
                         pageLoader.setSource(url, root.viewProperties(page.tab));
                     else

@@ -566,7 +566,7 @@ NotchTabModels& NotchPanelModel::tabModels(AppServices& services)
     return *m_tabModels;
 }
 
-QObject* NotchPanelModel::tabModels()
+NotchTabModels* NotchPanelModel::tabModels()
 {
     if (!m_tabModels) {
         AppServices* services = qmlServices();

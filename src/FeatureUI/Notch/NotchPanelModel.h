@@ -49,6 +49,7 @@ class NotchPanelModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the notch window")
+    Q_MOC_INCLUDE("FeatureUI/Notch/NotchTabModels.h")
 
     Q_PROPERTY(QString selectedTab READ selectedTabName NOTIFY selectedTabChanged FINAL)
     Q_PROPERTY(QStringList visibleTabs READ visibleTabNames WRITE setVisibleTabNames NOTIFY visibleTabsChanged FINAL)
@@ -199,7 +200,7 @@ public:
 
     // The tab models' holder, made on first use and kept.
     NotchTabModels& tabModels(AppServices& services);
-    Q_INVOKABLE QObject* tabModels();
+    Q_INVOKABLE vantle::NotchTabModels* tabModels();
 
     // The debounced search of the field text.
     void search(AppServices& services);

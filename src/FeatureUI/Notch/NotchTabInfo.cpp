@@ -83,6 +83,49 @@ QUrl NotchTabInfo::viewUrl(const QString& typeName)
     return found.value(typeName);
 }
 
+QString NotchTabInfo::viewName(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    if (!t)
+        return {};
+    switch (*t) {
+    case NotchTab::Calendar:
+        return QStringLiteral("NotchCalendarTabView");
+    case NotchTab::Reminders:
+        return QStringLiteral("NotchRemindersTabView");
+    case NotchTab::Notes:
+        return QStringLiteral("NotchNotesTabView");
+    case NotchTab::Clipboard:
+        return QStringLiteral("NotchClipboardTabView");
+    case NotchTab::Focus:
+        return QStringLiteral("NotchFocusTabView");
+    }
+    return {};
+}
+
+QVariantMap NotchTabInfo::viewInputs(const QString& tab, const QVariantMap& offered)
+{
+    QStringList names { QStringLiteral("services") };
+    switch (fromRawValue<NotchTab>(tab).value_or(NotchTab::Clipboard)) {
+    case NotchTab::Calendar:
+        names << QStringLiteral("model") << QStringLiteral("agenda") << QStringLiteral("actions") << QStringLiteral("tabModel");
+        break;
+    case NotchTab::Reminders:
+    case NotchTab::Notes:
+        names << QStringLiteral("model") << QStringLiteral("actions") << QStringLiteral("tabModel");
+        break;
+    case NotchTab::Focus:
+        names << QStringLiteral("timer") << QStringLiteral("actions");
+        break;
+    case NotchTab::Clipboard:
+        break;
+    }
+    QVariantMap inputs;
+    for (const QString& name : names)
+        inputs.insert(name, offered.value(name));
+    return inputs;
+}
+
 void NotchTabInfo::prepareViews(QObject* inEngineOf)
 {
     QQmlEngine* engine = inEngineOf ? qmlEngine(inEngineOf) : nullptr;
@@ -90,9 +133,11 @@ void NotchTabInfo::prepareViews(QObject* inEngineOf)
     if (!engine || engine->property(kPrepared).toBool())
         return;
     engine->setProperty(kPrepared, true);
-    for (const char* name : { "NotchHeaderView", "NotchCalendarTabView", "NotchRemindersTabView", "NotchNotesTabView",
-             "NotchClipboardTabView", "NotchFocusTabView" }) {
-        const QUrl url = viewUrl(QString::fromLatin1(name));
+    QStringList names { QStringLiteral("NotchHeaderView") };
+    for (const NotchTab tab : allCases<NotchTab>())
+        names << viewName(rawValue(tab));
+    for (const QString& name : names) {
+        const QUrl url = viewUrl(name);
         // Held by the engine, so the compiled type is never let go.
         if (!url.isEmpty())
             new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -36,6 +37,14 @@ public:
     // The file of a view of this module by its type name, wherever below the
     // module it lives; empty when the module has no such view (yet).
     Q_INVOKABLE [[nodiscard]] static QUrl viewUrl(const QString& typeName);
+    // The type name of a tab's view; empty for an unknown tab.
+    Q_INVOKABLE [[nodiscard]] static QString viewName(const QString& tab);
+    // What a tab's view is made with, taken from `offered` (the panel's
+    // "model", "services", "agenda", "actions", the focus "timer" and the
+    // tab's own "tabModel"): only what that view declares, since a view
+    // given a property it lacks is not made. An unknown tab's view (the
+    // missing tab's stand-in) takes the services alone.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap viewInputs(const QString& tab, const QVariantMap& offered);
     // Compiles the panel's header and tab views in the background in the
     // engine of `inEngineOf`, once per engine, and keeps them compiled: the
     // panel's first opening then only makes them, as every later one does.

@@ -76,6 +76,23 @@ NotchTabModelLifecycle* NotchTabModels::model(NotchTab tab) const
     return index < 0 ? nullptr : m_slots[index].lifecycle;
 }
 
+QObject* NotchTabModels::modelOf(const QString& tab) const
+{
+    // Typed, as the views' model properties are.
+    switch (fromRawValue<NotchTab>(tab).value_or(NotchTab::Clipboard)) {
+    case NotchTab::Calendar:
+        return calendar();
+    case NotchTab::Reminders:
+        return reminders();
+    case NotchTab::Notes:
+        return notes();
+    case NotchTab::Clipboard:
+    case NotchTab::Focus:
+        break;
+    }
+    return nullptr;
+}
+
 void NotchTabModels::start()
 {
     for (const Slot& slot : m_slots) {

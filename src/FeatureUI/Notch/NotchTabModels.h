@@ -63,6 +63,10 @@ public:
     [[nodiscard]] NotchRemindersTabModel* reminders() const;
     [[nodiscard]] NotchNotesTabModel* notes() const;
     [[nodiscard]] NotchTabModelLifecycle* model(NotchTab tab) const;
+    // The model of a tab by its raw value, for its view; null for a tab
+    // without one (clipboard, focus), an empty slot or one holding
+    // another type.
+    Q_INVOKABLE [[nodiscard]] QObject* modelOf(const QString& tab) const;
 
     // Starts the calendar, reminders and notes models, in this order.
     Q_INVOKABLE void start();

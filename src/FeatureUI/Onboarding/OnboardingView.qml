@@ -63,23 +63,38 @@ Item {
         return page === undefined || page === null ? String(Qt.resolvedUrl("OnboardingStepPlaceholder.qml")) : page;
     }
 
+    // The current step's page, into the loader that shows next: the back
+    // one when the change moves, else the front one in place.
     function show(animated: bool) {
         if (root.model === null)
             return;
-        const incoming = animated ? 1 - root.front : root.front;
-        const loader = incoming === 0 ? first : second;
-        const page = root.pageFor(root.model.step);
+        root.load(root.loaderAt(animated ? 1 - root.front : root.front), root.pageFor(root.model.step));
+        if (animated)
+            root.turnTo(1 - root.front);
+        else
+            root.progress = 1;
+    }
+
+    function loaderAt(index: int): StepLoader {
+        return index === 0 ? first : second;
+    }
+
+    function load(loader: StepLoader, page: var) {
         loader.stepId = root.model.step;
-        loader.sourceComponent = null;
-        loader.source = "";
+        root.unload(loader);
         if (typeof page === "string")
             loader.source = page;
         else
             loader.sourceComponent = page;
-        if (!animated) {
-            root.progress = 1;
-            return;
-        }
+    }
+
+    function unload(loader: StepLoader) {
+        loader.sourceComponent = null;
+        loader.source = "";
+    }
+
+    // Moves the pages: the incoming one in, the front one away.
+    function turnTo(incoming: int) {
         root.forward = root.model.isMovingForward;
         root.front = incoming;
         move.stop();
@@ -102,11 +117,7 @@ Item {
         property: "progress"
         from: 0
         to: 1
-        onFinished: {
-            const away = root.front === 0 ? second : first;
-            away.sourceComponent = null;
-            away.source = "";
-        }
+        onFinished: root.unload(root.loaderAt(1 - root.front))
     }
 
     OnboardingBackground {

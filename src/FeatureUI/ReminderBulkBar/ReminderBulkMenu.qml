@@ -16,23 +16,19 @@ Style.Menu {
 
     // Fresh rows for this opening; the old ones go.
     function load() {
-        while (root.count > 0) {
-            const old = root.takeItem(0);
-            if (old)
-                old.destroy();
-        }
-        const rows = root.menus.menuRows(root.name);
-        for (let index = 0; index < rows.length; ++index) {
-            const row = rows[index];
-            // The menu owns each row, so none is collected while it shows.
-            if (row.kind === "separator")
-                root.addItem(separatorRow.createObject(root.contentItem));
-            else if (row.kind === "header")
-                root.addItem(headingRow.createObject(root.contentItem, { "text": row.title }));
-            else
-                root.addItem(itemRow.createObject(root.contentItem, { "text": row.title, "rowIndex": index, "choosesDate": row.kind === "chooseDate" }));
-        }
+        while (root.count > 0)
+            root.takeItem(0)?.destroy();
+        root.menus.menuRows(root.name).forEach((row, index) => root.addItem(root.rowItem(row, index)));
         (root.contentItem as ListView)?.forceLayout();
+    }
+
+    // The menu owns each row, so none is collected while it shows.
+    function rowItem(row: var, index: int): Item {
+        if (row.kind === "separator")
+            return separatorRow.createObject(root.contentItem);
+        if (row.kind === "header")
+            return headingRow.createObject(root.contentItem, { "text": row.title });
+        return itemRow.createObject(root.contentItem, { "text": row.title, "rowIndex": index, "choosesDate": row.kind === "chooseDate" });
     }
 
     Component {

@@ -20,11 +20,7 @@ Item {
 
     readonly property bool dragged: reorder.dragId, reorder.dragSection, reorder.dragging && reorder.isDragged(section, chipId)
 
-    property real shift: 0
-    property real settleDelta: 0
-    property real settleBaseX: 0
-    property real settleProgress: 0
-    readonly property real drawnOffset: shift + settleProgress * (settleDelta - (x - settleBaseX))
+    readonly property real drawnOffset: shift.drawnOffset
 
     implicitWidth: contentItem ? contentItem.implicitWidth : 0
     implicitHeight: contentItem ? contentItem.implicitHeight : 0
@@ -39,41 +35,19 @@ Item {
     }
 
     function follow() {
-        if (!reorder.dragging)
-            return;
-        const target = reorder.offsetFor(section, chipId);
-        if (dragged) {
-            glide.stop();
-            shift = target;
-            return;
-        }
-        if (glide.running ? glide.to === target : shift === target)
-            return;
-        glide.stop();
-        glide.from = shift;
-        glide.to = target;
-        glide.duration = Motion.duration(reorder.motion);
-        glide.easing = Motion.easing(reorder.motion);
-        glide.start();
+        if (reorder.dragging)
+            shift.follow(reorder.offsetFor(section, chipId), dragged, reorder.motion);
     }
     function settle() {
-        glide.stop();
-        shift = 0;
         const drawn = reorder.settleFrom(chipId);
         const here = reorder.widths ? reorder.widths.frame(chipId) : Qt.rect(0, 0, 0, 0);
-        if (isNaN(drawn) || here.width <= 0)
-            return;
-        settleDelta = drawn - here.x;
-        settleBaseX = x;
-        settleAnimation.stop();
-        settleProgress = 1;
-        settleAnimation.duration = Motion.duration(reorder.motion);
-        settleAnimation.easing = Motion.easing(reorder.motion);
-        settleAnimation.start();
+        shift.settle(here.width > 0 ? drawn : NaN, here.x, reorder.motion);
     }
 
-    NumberAnimation { id: glide; target: chip; property: "shift" }
-    NumberAnimation { id: settleAnimation; target: chip; property: "settleProgress"; to: 0 }
+    ReorderShift {
+        id: shift
+        position: chip.x
+    }
 
     Connections {
         target: chip.reorder

@@ -24,11 +24,7 @@ Item {
     readonly property real inset: lifted ? reorder.liftInset : 0
 
     // The gap the other rows open, and the glide from the drawn place into the new order.
-    property real shift: 0
-    property real settleDelta: 0
-    property real settleBaseY: 0
-    property real settleProgress: 0
-    readonly property real drawnOffset: shift + settleProgress * (settleDelta - (y - settleBaseY))
+    readonly property real drawnOffset: shift.drawnOffset
 
     implicitHeight: contentItem ? contentItem.implicitHeight : 0
     z: lifted ? 1 : 0
@@ -42,42 +38,20 @@ Item {
     }
 
     function follow() {
-        if (!reorder.dragging)
-            return;
-        const target = reorder.offsetFor(key);
-        if (lifted) {
-            gapAnimation.stop();
-            shift = target;
-            return;
-        }
-        if (gapAnimation.running ? gapAnimation.to === target : shift === target)
-            return;
-        gapAnimation.stop();
-        gapAnimation.from = shift;
-        gapAnimation.to = target;
-        gapAnimation.duration = Motion.duration(reorder.offsetAnimation);
-        gapAnimation.easing = Motion.easing(reorder.offsetAnimation);
-        gapAnimation.start();
+        if (reorder.dragging)
+            shift.follow(reorder.offsetFor(key), lifted, reorder.offsetAnimation);
     }
 
     function settle() {
-        gapAnimation.stop();
-        shift = 0;
         const drawn = reorder.settleFrom(key);
         const here = reorder.frames ? reorder.frames.frame(key) : Qt.rect(0, 0, 0, 0);
-        if (isNaN(drawn) || here.height <= 0)
-            return;
-        settleDelta = drawn - here.y;
-        settleBaseY = y;
-        settleAnimation.stop();
-        settleProgress = 1;
-        settleAnimation.duration = Motion.duration(reorder.settleAnimation);
-        settleAnimation.easing = Motion.easing(reorder.settleAnimation);
-        settleAnimation.start();
+        shift.settle(here.height > 0 ? drawn : NaN, here.y, reorder.settleAnimation);
     }
 
-    NumberAnimation { id: gapAnimation; target: row; property: "shift" }
-    NumberAnimation { id: settleAnimation; target: row; property: "settleProgress"; to: 0 }
+    ReorderShift {
+        id: shift
+        position: row.y
+    }
 
     Connections {
         target: row.reorder

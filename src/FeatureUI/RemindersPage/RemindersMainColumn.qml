@@ -31,18 +31,6 @@ Item {
 
     objectName: "remindersMainColumn"
 
-    // Nothing holds the keys, or something in this column does.
-    function keysAreHere(): bool {
-        const focused = root.Window.activeFocusItem;
-        if (!focused || focused === root.Window.contentItem)
-            return true;
-        for (let item = focused; item; item = item.parent) {
-            if (item === root)
-                return true;
-        }
-        return false;
-    }
-
     RemindersMainHeader {
         id: header
         x: Theme.metrics.space(4)
@@ -86,7 +74,7 @@ Item {
         // The keys follow the rows into the calendar, so Space and Return act
         // on its selected chip; focus held elsewhere in the window stays.
         onLoaded: {
-            if (root.keysAreHere())
+            if (RemindersKeys.areHere(root))
                 (calendarSlot.item as Item)?.forceActiveFocus(Qt.OtherFocusReason);
         }
     }
@@ -123,18 +111,8 @@ Item {
         target: root.page
         function onChipMenuRequested(id: string, chip: QtObject, x: real, y: real) {
             const anchor = chip as Item;
-            if (!anchor)
-                return;
-            const menu = chipMenuComponent.createObject(anchor, { page: root.page, reminderID: id }) as RemindersChipMenu;
-            menu.closed.connect(() => {
-                if (root === null || root.goingAway)
-                    return;
-                if (root.openMenu === menu)
-                    root.openMenu = null;
-                menu.destroy();
-            });
-            menu.popup(anchor, x, y);
-            root.openMenu = menu;
+            if (anchor)
+                menus.show(chipMenuComponent.createObject(anchor, { page: root.page, reminderID: id }) as RemindersChipMenu, anchor, x, y);
         }
     }
 
@@ -155,7 +133,7 @@ Item {
             if (!visible)
                 return;
             Tips.remindersMultiSelect.donatePageOpened();
-            if (root.calendarMode === false && root.keysAreHere())
+            if (root.calendarMode === false && RemindersKeys.areHere(root))
                 list.forceActiveFocus(Qt.OtherFocusReason);
         }
         focus: true
@@ -433,22 +411,16 @@ Item {
         id: rowMenuComponent
         RemindersRowMenu {}
     }
-    property Menu openMenu: null
-    property bool goingAway: false
-    Component.onDestruction: root.goingAway = true
+    readonly property Menu openMenu: menus.menu
+    RemindersOpenMenu {
+        id: menus
+    }
+    // Not as the column goes away with a menu open: the menu goes with it.
+    Component.onDestruction: menus.goingAway = true
     function openRowMenu(row: Item, id: string, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
         menu.toggleCollapse.connect(() => root.toggleCollapsed(id));
-        menu.closed.connect(() => {
-            // Not as the column goes away with the menu open: the menu goes with it.
-            if (root === null || root.goingAway)
-                return;
-            if (root.openMenu === menu)
-                root.openMenu = null;
-            menu.destroy();
-        });
-        menu.popup(row, x, y);
-        root.openMenu = menu;
+        menus.show(menu, row, x, y);
     }
 
     ConfirmationDialog {

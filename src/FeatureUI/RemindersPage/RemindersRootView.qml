@@ -249,20 +249,13 @@ Item {
     }
 
     // The list menu open now, if any.
-    property RemindersListMenu openMenu: null
+    readonly property RemindersListMenu openMenu: menus.menu as RemindersListMenu
+    RemindersOpenMenu {
+        id: menus
+    }
 
     function openListMenu(row: Item, listID: string, x: real, y: real) {
-        const menu = listMenuComponent.createObject(row, { frame: root.frame, listID: listID }) as RemindersListMenu;
-        menu.closed.connect(() => {
-            // Not as the page goes away with the menu open: the menu goes with it.
-            if (root === null)
-                return;
-            if (root.openMenu === menu)
-                root.openMenu = null;
-            menu.destroy();
-        });
-        menu.popup(row, x, y);
-        root.openMenu = menu;
+        menus.show(listMenuComponent.createObject(row, { frame: root.frame, listID: listID }) as RemindersListMenu, row, x, y);
     }
 
     ConfirmationDialog {

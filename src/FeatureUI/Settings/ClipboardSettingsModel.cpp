@@ -128,6 +128,28 @@ QList<ExcludableApp> ClipboardSettingsModel::copiedFromApps(
     return apps;
 }
 
+QVariantList ClipboardSettingsModel::addMenuRows(const QVariantList& copiedFrom, const QVariantList& open)
+{
+    const struct {
+        QString heading;
+        QString name;
+        const QVariantList& apps;
+    } sections[] = { { QStringLiteral("Copied From"), QStringLiteral("copied"), copiedFrom },
+        { QStringLiteral("Open"), QStringLiteral("open"), open } };
+    const QString kind = QStringLiteral("kind");
+    QVariantList rows;
+    for (const auto& section : sections) {
+        if (section.apps.isEmpty())
+            continue;
+        rows << QVariantMap { { kind, QStringLiteral("heading") }, { QStringLiteral("text"), section.heading } };
+        for (const QVariant& app : section.apps)
+            rows << QVariantMap { { kind, QStringLiteral("app") }, { QStringLiteral("app"), app },
+                { QStringLiteral("section"), section.name } };
+        rows << QVariantMap { { kind, QStringLiteral("separator") } };
+    }
+    return rows;
+}
+
 QList<ExcludableApp> ClipboardSettingsModel::openApps(const QList<RunningApplication>& running, const ClipboardExcludedApps& excluded,
     const QString& ownID, const QList<ExcludableApp>& copiedFrom)
 {

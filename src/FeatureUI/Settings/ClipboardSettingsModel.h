@@ -36,6 +36,8 @@ class ClipboardSettingsModel : public SettingsPreferenceModel
     // "Copied From" offers.
     Q_PROPERTY(QVariantList copiedFromApps READ copiedFromApps NOTIFY listsChanged FINAL)
     Q_PROPERTY(QVariantList openApps READ openApps NOTIFY listsChanged FINAL)
+    // The menu's entries above "Choose App…" (see addMenuRows below).
+    Q_PROPERTY(QVariantList addMenuRows READ addMenuRows NOTIFY listsChanged FINAL)
     Q_PROPERTY(QString footer READ footer CONSTANT FINAL)
 
 public:
@@ -61,6 +63,7 @@ public:
     [[nodiscard]] bool isEmpty() const { return m_excluded.isEmpty(); }
     [[nodiscard]] QVariantList copiedFromApps() const { return m_copiedFrom; }
     [[nodiscard]] QVariantList openApps() const { return m_open; }
+    [[nodiscard]] QVariantList addMenuRows() const { return addMenuRows(m_copiedFrom, m_open); }
     [[nodiscard]] QString footer() const;
     // Tells the page when the history it reads changes.
     void followHistory(ClipboardHistory* history);
@@ -79,6 +82,11 @@ public:
         const QList<ClipboardItem>& clips, const ClipboardExcludedApps& excluded, const QString& ownID);
     [[nodiscard]] static QList<ExcludableApp> openApps(const QList<RunningApplication>& running, const ClipboardExcludedApps& excluded,
         const QString& ownID, const QList<ExcludableApp>& copiedFrom);
+    // The "Add App" menu's sections of these apps, "Copied From" then
+    // "Open", each as { kind: "heading", text }, its apps as { kind: "app",
+    // app, section: "copied" | "open" } and { kind: "separator" }; a
+    // section without apps has no entries at all.
+    [[nodiscard]] static QVariantList addMenuRows(const QVariantList& copiedFrom, const QVariantList& open);
     // The installed name, else the name a clip of that id recorded, else the id.
     [[nodiscard]] static QString displayName(
         const QString& bundleID, const DesktopAppCatalog* catalog, const QList<ClipboardItem>& clips, const QString& locale = {});

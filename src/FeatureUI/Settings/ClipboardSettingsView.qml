@@ -79,34 +79,9 @@ SettingsColumn {
     function fillAddMenu() {
         for (const made of addMenu.sectionItems)
             addMenu.removeItem(made);
-        const made = [];
-        const sections = [
-            {
-                "heading": "Copied From",
-                "name": "copied",
-                "apps": root.model.copiedFromApps
-            },
-            {
-                "heading": "Open",
-                "name": "open",
-                "apps": root.model.openApps
-            }
-        ];
-        for (const section of sections) {
-            if (section.apps.length === 0)
-                continue;
-            made.push(headingEntry.createObject(null, {
-                "text": section.heading
-            }));
-            for (const app of section.apps)
-                made.push(appEntry.createObject(null, {
-                    "modelData": app,
-                    "section": section.name
-                }));
-            made.push(sectionEnd.createObject(null));
-        }
-        made.forEach((entry, index) => addMenu.insertItem(index, entry));
-        addMenu.sectionItems = made;
+        addMenu.sectionItems = root.model.addMenuRows.map(row => row.kind === "heading" ? headingEntry.createObject(null, { "text": row.text })
+            : row.kind === "app" ? appEntry.createObject(null, { "modelData": row.app, "section": row.section }) : sectionEnd.createObject(null));
+        addMenu.sectionItems.forEach((entry, index) => addMenu.insertItem(index, entry));
     }
 
     Component {

@@ -32,49 +32,18 @@ SettingsColumn {
         // revoke), and the keys of a row's action then fall to the page's
         // pane: they go back to that row's new action, or on to the next
         // control while that action is hidden.
+        RemadeRowKeys {
+            view: root
+            controlName: "permissionAction"
+            keyProperty: "permission"
+            // The shared rule hands them over (or on, while the action is hidden).
+            onHandBack: control => FocusHandBack.request(control, FocusHandBack.PopupClosed, control)
+        }
         Repeater {
             id: rows
             model: pageModel.rows
-            // The permission whose action has the keys.
-            property string keysOnRow: ""
-            function handKeysBack() {
-                for (let i = 0; i < rows.count; ++i) {
-                    // By name: the rows' own type does not survive a cast here.
-                    const row = rows.itemAt(i);
-                    const action = row ? row["actionButton"] as Item : null;
-                    if (action && action["permission"] === rows.keysOnRow) {
-                        // The shared rule hands them over (or on, while the action is hidden).
-                        FocusHandBack.request(action, FocusHandBack.PopupClosed, action);
-                        return;
-                    }
-                }
-            }
-            readonly property Connections keysWatch: Connections {
-                target: root.Window
-                function onActiveFocusItemChanged() {
-                    const focused = root.Window.activeFocusItem;
-                    if (!focused)
-                        return;
-                    // qmllint disable type
-                    if (focused.objectName === "permissionAction" && focused["permission"] !== undefined) {
-                        rows.keysOnRow = focused["permission"];
-                        return;
-                    }
-                    // qmllint enable type
-                    for (let at = root as Item; at; at = at.parent) {
-                        if (at === focused) {
-                            // The row is made anew after its old one went.
-                            if (rows.keysOnRow !== "")
-                                Qt.callLater(rows.handKeysBack); // qmllint disable type
-                            return;
-                        }
-                    }
-                    rows.keysOnRow = "";
-                }
-            }
             delegate: PermissionRowItem {
                 id: row
-                actionButton: actionButton
                 objectName: "permissionRow_" + modelData.permission
                 label: modelData.title
                 description: modelData.description
@@ -126,7 +95,6 @@ SettingsColumn {
 
     component PermissionRowItem: SettingsRow {
         required property var modelData
-        property Item actionButton
     }
 
     ConfirmationDialog {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Theming
+import Vantle.Settings
 
 // A titled settings card: the header (with the optional header action),
 // the rows (the card's children), and the optional footer under the card.
@@ -37,18 +38,8 @@ Column {
     spacing: Theme.metrics.space(2)
 
     function placeSeparators() {
-        const tops = [];
-        for (let i = 0; i < rowColumn.children.length; ++i) {
-            const row = rowColumn.children[i];
-            if (row.visible && row.width > 0 && row.height > 0)
-                tops.push(row.y);
-        }
-        tops.sort((a, b) => a - b);
-        const offsets = [];
-        for (let i = 1; i < tops.length; ++i)
-            offsets.push(tops[i] - root.rowInset - Theme.metrics.borderWidth);
-        root.separatorOffsets = offsets;
-        root.rowCount = tops.length;
+        root.separatorOffsets = SettingsCardRows.separatorOffsets(rowColumn, root.rowInset + Theme.metrics.borderWidth);
+        root.rowCount = SettingsCardRows.shownRows(rowColumn);
     }
 
     GlassCard {
