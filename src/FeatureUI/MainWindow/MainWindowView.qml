@@ -352,6 +352,28 @@ Rectangle {
         }
     }
 
+    // The focus switch's look builds its pipelines in the driver the first
+    // time it draws, which held a run's first switch for most of a second on
+    // a software driver: once the window has stood a while after it showed,
+    // a tiny view off its edge draws through that look for a frame
+    // (FocusLookWarmUp.qml), and is then let go.
+    property bool focusLookWarm: false
+    Timer {
+        interval: 1500
+        running: !root.focusLookWarm && root.Window.window !== null && root.visible
+        onTriggered: focusLookWarmUp.active = true
+    }
+    Loader {
+        id: focusLookWarmUp
+        objectName: "focusLookWarmUp"
+        active: false
+        source: "FocusLookWarmUp.qml"
+        onLoaded: (focusLookWarmUp.item as FocusLookWarmUp).drawn.connect(root, () => {
+            root.focusLookWarm = true;
+            focusLookWarmUp.active = false;
+        })
+    }
+
     Loader {
         objectName: "confettiSlot"
         anchors.fill: parent

@@ -367,6 +367,11 @@ Item {
             verify(child(view, "canvasGlow").visible);
         }
 
+        // The switch's look is drawn once while the window stands, then let go.
+        function test_theFocusLookIsWarmedOnceTheWindowStands() {
+            tryVerify(() => view.focusLookWarm, 5000, "the look was drawn once");
+            tryCompare(child(view, "focusLookWarmUp"), "item", null);
+        }
 
         function test_minimumSizesFollowTheFocusPage() {
             compare(view.focusSwitch.minimumWidth, 900);
