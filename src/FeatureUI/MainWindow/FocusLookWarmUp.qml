@@ -7,9 +7,10 @@ import Vantle.Design
 // most of a second over them, which held the first frame of a run's first
 // switch into or out of focus mode. Such a driver builds each of Qt Quick's
 // programs again for drawing into a layer, so the view holds what staged
-// views draw: a flat and a rounded, bordered rectangle, text and a shadow's
-// texture. Says `drawn` once a frame with it has reached the screen (the
-// second swap after it is made: the first may be of a frame made before it).
+// views draw: a flat and a rounded, bordered rectangle, text, a shadow's
+// texture, and a look inside the look. Says `drawn` once a frame with it
+// has reached the screen (the second swap after it is made: the first may
+// be of a frame made before it).
 Item {
     id: root
 
@@ -48,6 +49,23 @@ Item {
     }
     Text {
         text: "Ag"
+    }
+    // A staged view inside a staged view draws its look into the outer one's layer.
+    Item {
+        width: 8
+        height: 8
+        layer.enabled: true
+        layer.effect: BlurEffect {
+            radius: 2
+            transparentBorder: true
+            opacity: 0.5
+            scale: 0.98
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: "gray"
+        }
     }
 
     Connections {
