@@ -71,6 +71,19 @@ Item {
 
         // Clicks on the card stay on the card.
         TapHandler {}
+    }
+
+    // The card's content lies over it rather than in it: a card holding
+    // content clips it to its rounded shape through a layer, which each
+    // keystroke would draw again and mask. The field and the rows stay clear
+    // of the corners (the rows' text and highlight are inset), and the list
+    // clips to its own rectangle.
+    Item {
+        objectName: "paletteCardContent"
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
 
         Item {
             id: fieldRow
