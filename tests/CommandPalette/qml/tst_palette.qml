@@ -94,6 +94,15 @@ Item {
             verify(!Navigation.commandPaletteVisible);
         }
 
+        // The field and rows lie over the card, which then clips nothing
+        // through a layer that each keystroke would draw again.
+        function test_theCardDrawsWithoutALayer() {
+            const view = open();
+            const card = findChild(view, "paletteCard");
+            verify(!card.clipsContent);
+            verify(findChild(view, "paletteResults").clip);
+        }
+
         function test_clickOnTheCardKeepsItOpen() {
             const view = open();
             const card = findChild(view, "paletteCard");
