@@ -8,25 +8,16 @@
 // rebuilt as the query changes), so that frame shows both. Beside it in the
 // same run, the floor: a field of the app's style alone in a window of the
 // same size, timed the same way. The goal: a ratio of at most 2.
-#include "../support/FrameWindow.h"
 #include "../support/ShellServices.h"
-#include "support/TestSupport.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
 
-Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_CommandPalettePlugin)
 
 using namespace vantle;
 using namespace vantle::bench;
 
 namespace {
-
-constexpr QSize kWindowSize(1440, 900);
 
 const char* const kShell = R"(import QtQuick
 import Vantle.MainWindow
@@ -59,14 +50,13 @@ void typeTimed(benchmark::State& state, FrameWindow& screen)
 // The palette over the shell (0) and the floor, a styled field alone (1).
 void BM_PaletteKeyToFrame(benchmark::State& state)
 {
-    if (!needsX11(state))
-        return;
     const bool floor = state.range(0) == 1;
     state.SetLabel(floor ? "floor_styled_field" : "palette_over_shell");
-    static ShellServices services;
-    FrameWindow screen;
-    QQuickItem* view = screen.load(floor ? kField : kShell, QStringLiteral("qrc:/bench/PaletteTyping.qml"), QSizeF(kWindowSize));
-    screen.show(kWindowSize);
+    ShellScreen shell(state, floor ? kField : kShell, QStringLiteral("qrc:/bench/PaletteTyping.qml"));
+    QQuickItem* view = shell.view;
+    if (!view)
+        return;
+    FrameWindow& screen = shell.screen;
     screen.window.requestActivate();
     QQuickItem* field = nullptr;
     if (floor) {
@@ -74,7 +64,7 @@ void BM_PaletteKeyToFrame(benchmark::State& state)
         if (field)
             field->forceActiveFocus();
     } else {
-        services.navigation.setCommandPaletteVisible(true);
+        shell.services.navigation.setCommandPaletteVisible(true);
         spinUntil([&] { return (field = namedItem(view, QStringLiteral("paletteField"))) != nullptr; }, 10000);
         // The blur at full radius, and its frames drawn.
         spinUntil([&] { return view->property("blurRadius").toDouble() >= view->property("paletteBlurRadius").toDouble(); }, 10000);
@@ -85,7 +75,7 @@ void BM_PaletteKeyToFrame(benchmark::State& state)
         return;
     }
     typeTimed(state, screen);
-    services.navigation.setCommandPaletteVisible(false);
+    shell.services.navigation.setCommandPaletteVisible(false);
     spinUntil([&] { return namedItem(view, QStringLiteral("paletteField")) == nullptr; }, 5000);
 }
 BENCHMARK(BM_PaletteKeyToFrame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -94,8 +84,5 @@ BENCHMARK(BM_PaletteKeyToFrame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
-    test::TemporaryXdg xdg;
-    return runFrameBenches(argc, argv);
+    return runShellBenches(argc, argv);
 }

@@ -7,26 +7,16 @@
 // ends the switch ("settled": the last frame before the window stands still
 // for half a second). Beside it, the floor: one rectangle's colour changed,
 // to its frame, in a window of the same size.
-#include "../support/FrameWindow.h"
 #include "../support/ShellServices.h"
-#include "support/TestSupport.h"
 
-#include <QQmlExtensionPlugin>
 #include <QTest>
 
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
 
 using namespace vantle;
 using namespace vantle::bench;
 
 namespace {
-
-constexpr QSize kWindowSize(1440, 900);
 
 // Home's page: 12 staged cards of 8 staged rows each, some scrolled out of
 // the card's clip, as the list pages have them.
@@ -128,16 +118,20 @@ SwitchTimes timeSwitch(ShellServices& services, FrameWindow& screen, bool target
 // the settled frame a counter.
 void BM_FocusSwitchFrames(benchmark::State& state)
 {
-    if (!needsX11(state))
-        return;
     const bool entering = state.range(0) == 0;
     state.SetLabel(entering ? "enter" : "leave");
-    static ShellServices services;
-    FrameWindow screen;
-    QQuickItem* view = screen.load(kShell, QStringLiteral("qrc:/bench/FocusSwitch.qml"), QSizeF(kWindowSize));
-    screen.show(kWindowSize, [&] { return view->property("page").value<QObject*>() != nullptr; });
+    // The page made, and the window left to stand as after a start: the
+    // look of the switch warmed (the second frame after it) or five seconds.
+    ShellScreen shell(state, kShell, QStringLiteral("qrc:/bench/FocusSwitch.qml"),
+        [](QQuickItem* view) { return view->property("page").value<QObject*>() != nullptr; });
+    if (!shell.view)
+        return;
+    spinUntil([&] { return shell.view->property("focusLookWarm").toBool(); }, 5000);
     QTest::qWait(500);
+    ShellServices& services = shell.services;
+    FrameWindow& screen = shell.screen;
     double settledMs = 0;
+    double firstSwitchMs = -1;
     for (auto _ : state) {
         if (!entering)
             timeSwitch(services, screen, true);
@@ -147,23 +141,27 @@ void BM_FocusSwitchFrames(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(times.firstNs) / 1e9);
+        if (firstSwitchMs < 0)
+            firstSwitchMs = static_cast<double>(times.firstNs) / 1e6;
         settledMs += static_cast<double>(times.settledNs) / 1e6;
         if (entering)
             timeSwitch(services, screen, false);
     }
     state.counters["settledMs"] = benchmark::Counter(settledMs, benchmark::Counter::kAvgIterations);
+    // The first frame of the bench's first switch alone: the first of a run
+    // paid for what a run builds once.
+    state.counters["firstSwitchMs"] = firstSwitchMs;
 }
 BENCHMARK(BM_FocusSwitchFrames)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // The floor: a colour change to its frame in a window of the same size.
 void BM_FocusSwitchFloor(benchmark::State& state)
 {
-    if (!needsX11(state))
+    ShellScreen shell(state, kFloor, QStringLiteral("qrc:/bench/FocusSwitchFloor.qml"));
+    if (!shell.view)
         return;
-    FrameWindow screen;
-    QQuickItem* view = screen.load(kFloor, QStringLiteral("qrc:/bench/FocusSwitchFloor.qml"), QSizeF(kWindowSize));
-    screen.show(kWindowSize);
-    QQuickItem* swatch = namedItem(view, QStringLiteral("swatch"));
+    FrameWindow& screen = shell.screen;
+    QQuickItem* swatch = namedItem(shell.view, QStringLiteral("swatch"));
     bool blue = true;
     for (auto _ : state) {
         blue = !blue;
@@ -177,8 +175,5 @@ BENCHMARK(BM_FocusSwitchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
-    test::TemporaryXdg xdg;
-    return runFrameBenches(argc, argv);
+    return runShellBenches(argc, argv);
 }

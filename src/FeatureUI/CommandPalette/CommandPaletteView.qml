@@ -17,6 +17,12 @@ Item {
 
     // Made over the installed services and navigation; a test or a scene may hand in its own.
     property CommandPaletteModel palette: CommandPaletteModel {}
+    // The dim over the window behind the card. A window that draws what lies
+    // behind the palette as one still image draws the dim into it and sets
+    // `backdropBehind`: the view's own backdrop then draws nothing and only
+    // takes the clicks, so a keystroke does not blend the whole window again.
+    readonly property color backdropColor: Qt.rgba(0, 0, 0, 0.28)
+    property bool backdropBehind: false
 
     objectName: "commandPalette"
     Accessible.role: Accessible.Dialog
@@ -33,7 +39,7 @@ Item {
     Rectangle {
         objectName: "paletteBackdrop"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.28)
+        color: root.backdropBehind ? "transparent" : root.backdropColor
         Accessible.ignored: true
 
         TapHandler {
@@ -65,6 +71,19 @@ Item {
 
         // Clicks on the card stay on the card.
         TapHandler {}
+    }
+
+    // The card's content lies over it rather than in it: a card holding
+    // content clips it to its rounded shape through a layer, which each
+    // keystroke would draw again and mask. The field and the rows stay clear
+    // of the corners (the rows' text and highlight are inset), and the list
+    // clips to its own rectangle.
+    Item {
+        objectName: "paletteCardContent"
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
 
         Item {
             id: fieldRow

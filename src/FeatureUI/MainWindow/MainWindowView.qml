@@ -48,6 +48,14 @@ Rectangle {
     // The content layer's blur and the layer itself, made with the first
     // blur: most runs never open the palette.
     property Component contentBlur: null
+    // At its full radius the blur stands still in one image that also holds
+    // the backdrop under it and the palette's dim over it (WindowBlur.qml):
+    // meanwhile the view draws no backdrop and the palette no dim.
+    readonly property bool blurStill: root.blurred && root.contentBlur !== null && root.blurRadius >= root.paletteBlurRadius
+    // The dim of the palette shown, which that image draws.
+    readonly property color paletteDim: paletteSlot.item?.["backdropColor"] ?? "transparent"
+    // The backdrop is drawn inside an image of the window: the shell's, or the still blur's.
+    readonly property bool backdropInImage: root.shellStill || root.blurStill
     onBlurredChanged: {
         if (root.blurred && !root.contentBlur) {
             root.contentBlur = Qt.createComponent("WindowBlur.qml");
@@ -118,10 +126,10 @@ Rectangle {
     // the flat background colour of a solid theme. Drawn straight into the
     // window, no layer: the vertical gradient is the cheapest fill there is,
     // and the glow a texture already painted once. While the shell draws
-    // through its still image (below), that image holds the backdrop and
-    // the view draws none under it.
-    color: root.shellStill ? "transparent" : Theme.colors.background
-    gradient: Theme.materials.isSolid || root.shellStill ? null : canvasGradient
+    // through its still image (below), or the palette's blur through its
+    // own, that image holds the backdrop and the view draws none under it.
+    color: root.backdropInImage ? "transparent" : Theme.colors.background
+    gradient: Theme.materials.isSolid || root.backdropInImage ? null : canvasGradient
 
     Gradient {
         id: canvasGradient
@@ -138,7 +146,7 @@ Rectangle {
         x: Math.max(0, root.width - radius)
         width: root.width - x
         height: Math.min(root.height, radius)
-        visible: !Theme.materials.isSolid && !root.shellStill
+        visible: !Theme.materials.isSolid && !root.backdropInImage
         center: Qt.point(width, 0)
         radius: 700
         color: Qt.rgba(Theme.colors.canvasGlow.r, Theme.colors.canvasGlow.g, Theme.colors.canvasGlow.b, Theme.colors.canvasGlow.a * 0.9)
@@ -328,11 +336,42 @@ Rectangle {
     }
 
     Loader {
+        id: paletteSlot
         objectName: "commandPaletteSlot"
         anchors.fill: parent
         z: 1
         active: Navigation.commandPaletteVisible && root.commandPalette !== null
         sourceComponent: root.commandPalette
+
+        // While the still blur's image holds the palette's dim, the palette draws none.
+        Binding {
+            target: paletteSlot.item
+            property: "backdropBehind"
+            value: root.blurStill
+            when: paletteSlot.item !== null && "backdropBehind" in paletteSlot.item
+        }
+    }
+
+    // The focus switch's look builds its pipelines in the driver the first
+    // time it draws, which held a run's first switch for most of a second on
+    // a software driver: once the window has stood a while after it showed,
+    // a tiny view off its edge draws through that look for a frame
+    // (FocusLookWarmUp.qml), and is then let go.
+    property bool focusLookWarm: false
+    Timer {
+        interval: 1500
+        running: !root.focusLookWarm && root.Window.window !== null && root.visible
+        onTriggered: focusLookWarmUp.active = true
+    }
+    Loader {
+        id: focusLookWarmUp
+        objectName: "focusLookWarmUp"
+        active: false
+        source: "FocusLookWarmUp.qml"
+        onLoaded: (focusLookWarmUp.item as FocusLookWarmUp).drawn.connect(root, () => {
+            root.focusLookWarm = true;
+            focusLookWarmUp.active = false;
+        })
     }
 
     Loader {

@@ -81,10 +81,26 @@ Item {
             verify(!Navigation.commandPaletteVisible);
         }
 
-        function test_backdropClickCloses() {
+        // Also while the window behind draws the dim: the backdrop is clear then, and still takes the click.
+        function test_backdropClickCloses_data() {
+            return [{ tag: "dim drawn here", behind: false }, { tag: "dim drawn behind", behind: true }];
+        }
+        function test_backdropClickCloses(data) {
             const view = open();
-            mouseClick(findChild(view, "paletteBackdrop"), 20, root.height - 20);
+            view.backdropBehind = data.behind;
+            const backdrop = findChild(view, "paletteBackdrop");
+            compare(backdrop.color.a, data.behind ? 0 : view.backdropColor.a);
+            mouseClick(backdrop, 20, root.height - 20);
             verify(!Navigation.commandPaletteVisible);
+        }
+
+        // The field and rows lie over the card, which then clips nothing
+        // through a layer that each keystroke would draw again.
+        function test_theCardDrawsWithoutALayer() {
+            const view = open();
+            const card = findChild(view, "paletteCard");
+            verify(!card.clipsContent);
+            verify(findChild(view, "paletteResults").clip);
         }
 
         function test_clickOnTheCardKeepsItOpen() {

@@ -57,6 +57,8 @@ Item {
     Component {
         id: paletteComponent
         Rectangle {
+            readonly property color backdropColor: Qt.rgba(0, 0, 0, 0.28)
+            property bool backdropBehind: false
             objectName: "testPalette"
             color: "transparent"
         }
@@ -344,11 +346,31 @@ Item {
             const still = child(view, "contentBlurStill");
             tryVerify(() => still.visible, 2000, "the settled blur shows from a still texture");
             verify(!still.live);
-            verify(child(view, "commandPaletteSlot").item !== null);
+            const palette = child(view, "commandPaletteSlot").item;
+            verify(palette !== null);
+            // That image holds the backdrop and the palette's dim: neither
+            // the view nor the palette draws its own meanwhile.
+            verify(view.blurStill);
+            verify(palette.backdropBehind, "the palette leaves its dim to the image");
+            const dim = child(view, "contentBlurDim");
+            verify(dim.visible);
+            compare(dim.color, palette.backdropColor);
+            compare(view.color, Qt.rgba(0, 0, 0, 0));
+            compare(view.gradient, null);
+            verify(!child(view, "canvasGlow").visible);
             Navigation.commandPaletteVisible = false;
             tryCompare(view, "blurRadius", 0);
             verify(!content.layer.enabled);
             tryVerify(() => child(view, "contentBlur") === null);
+            compare(view.color, Theme.colors.background);
+            verify(view.gradient !== null);
+            verify(child(view, "canvasGlow").visible);
+        }
+
+        // The switch's look is drawn once while the window stands, then let go.
+        function test_theFocusLookIsWarmedOnceTheWindowStands() {
+            tryVerify(() => view.focusLookWarm, 5000, "the look was drawn once");
+            tryCompare(child(view, "focusLookWarmUp"), "item", null);
         }
 
         function test_minimumSizesFollowTheFocusPage() {
