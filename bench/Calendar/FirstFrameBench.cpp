@@ -27,6 +27,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -115,17 +116,21 @@ struct PageStart : bench::ProfilePage {
     ~PageStart() { display.view.reset(); }
 };
 
-void BM_CalendarFirstFrameWithEvents(benchmark::State& state)
+// The profile at `factor`x in place of whatever the calendars' folder held.
+void writeProfile(int factor)
 {
-    if (!bench::needsX11(state))
-        return;
-    const int factor = static_cast<int>(state.range(0));
-    const QString dataHome = QFileInfo(Paths::calendarsRoot()).path();
     QDir(Paths::calendarsRoot()).removeRecursively();
     bench::ProfileShape shape = bench::scaledProfile(factor);
     shape.reminders = 0;
     shape.contacts = 0;
-    bench::writeProfileStores(dataHome, bench::kProfileToday, shape);
+    bench::writeProfileStores(QFileInfo(Paths::calendarsRoot()).path(), bench::kProfileToday, shape);
+}
+
+void BM_CalendarFirstFrameWithEvents(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    writeProfile(static_cast<int>(state.range(0)));
     // Just written, the files are in the page cache, as after an earlier start.
     double firstFrame = 0;
     double withEvents = 0;
@@ -164,6 +169,66 @@ BENCHMARK(BM_CalendarFirstFrameWithEvents)
     ->Arg(5)
     ->Arg(20)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Month after month once the page shows its first month, three on and three
+// back from today's, by the page's own step: from the step to the frame drawn
+// after the model published the new month (its chips are made in the polish
+// before that frame).
+void BM_CalendarMonthSwitchToFrame(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    writeProfile(static_cast<int>(state.range(0)));
+    QElapsedTimer since;
+    since.start();
+    PageStart start(since);
+    start.page->setViewModeIndex(1);
+    CalendarModel* model = start.page->model();
+    const bool shown = bench::spinUntil(
+        [&] {
+            return model->viewMode() == CalendarModel::ViewMode::month && model->holdsEventsAround(start.navigation.focusedDate())
+                && start.synced > 0;
+        },
+        120000);
+    if (!shown) {
+        state.SkipWithError("the month never showed its events");
+        return;
+    }
+    bench::spinUntil([] { return false; }, 300);
+    bool published = false;
+    const QMetaObject::Connection publishing
+        = QObject::connect(model, &CalendarModel::loadedRangeChanged, model, [&] { published = true; });
+    static constexpr int kSteps[] = { 1, 1, 1, -1, -1, -1 };
+    int turn = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        published = false;
+        QElapsedTimer step;
+        step.start();
+        start.page->step(kSteps[turn++ % 6]);
+        if (!bench::spinUntil([&] { return published; }, 30000)) {
+            state.SkipWithError("the next month never came");
+            break;
+        }
+        const qint64 publishedNs = step.nsecsElapsed();
+        start.display.frames.start();
+        const qint64 frameNs = start.display.frames.waitForFrame();
+        const double ms = double(publishedNs + frameNs) / 1e6;
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    QObject::disconnect(publishing);
+    state.counters["worst_ms"] = worst;
+    state.counters["period_events"] = static_cast<double>(model->events().size());
+}
+BENCHMARK(BM_CalendarMonthSwitchToFrame)
+    ->ArgName("x")
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(20)
+    ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
