@@ -185,6 +185,10 @@ void BM_CalendarMonthSwitchToFrame(benchmark::State& state)
     since.start();
     PageStart start(since);
     start.page->setViewModeIndex(1);
+    // The week's view goes now, not during the first step: the bench runs no
+    // event loop of its own, whose return would delete it as the
+    // application's does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CalendarModel* model = start.page->model();
     const bool shown = bench::spinUntil(
         [&] {
@@ -215,6 +219,10 @@ void BM_CalendarMonthSwitchToFrame(benchmark::State& state)
         const qint64 publishedNs = step.nsecsElapsed();
         start.display.frames.start();
         const qint64 frameNs = start.display.frames.waitForFrame();
+        if (frameNs == 0) {
+            state.SkipWithError("no frame after the new month");
+            break;
+        }
         const double ms = double(publishedNs + frameNs) / 1e6;
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1e3);
