@@ -14,7 +14,6 @@
 // the iteration time, the time from the key to the first frame of the new
 // period whole. Its floor is vantle_bench_calendar_frames'
 // BM_FullWindowFrameFloor (one frame of a window this size) plus the load.
-#include "../support/BenchProfile.h"
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
@@ -29,6 +28,7 @@
 #include "Platform/Calendars/CalendarStore.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Paths.h"
+#include "ProfilePage.h"
 #include "Providers/EventStoreActor.h"
 #include "Providers/LiveCalendarServices.h"
 #include "Theming/Theme.h"
@@ -62,8 +62,7 @@ using namespace vantle;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
-const QDate kToday(2026, 12, 16);
+const QTimeZone& kBerlin = bench::kProfileZone;
 
 // What one frame showed.
 struct Shown {
@@ -74,16 +73,7 @@ struct Shown {
 };
 
 // The page in a 1280×800 window over the profile's store, weeks from Monday.
-struct PageOnScreen {
-    QString dataHome = QFileInfo(Paths::calendarsRoot()).path();
-    UserDefaults storeDefaults { dataHome + QStringLiteral("/store-preferences.json") };
-    AccessConsent consent { storeDefaults };
-    std::unique_ptr<CalendarStore> store;
-    std::unique_ptr<EventStoreActor> actor;
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(kToday, QTime(10, 0), kBerlin).toUTC());
-    std::unique_ptr<test::LiveCalendarServices> live;
-    NavigationModel navigation { [c = clock] { return c->now(); } };
-    std::unique_ptr<CalendarPageModel> page;
+struct PageOnScreen : bench::ProfilePage {
     bench::FrameWindow display;
     QQuickItem* root = nullptr;
 
@@ -97,26 +87,8 @@ struct PageOnScreen {
     QList<Shown> frames;
 
     PageOnScreen()
+        : ProfilePage(profileShape())
     {
-        bench::ProfileShape shape;
-        shape.reminders = 0;
-        shape.contacts = 0;
-        bench::writeProfileStores(dataHome, kToday, shape);
-        consent.request(ConsentEntity::events);
-        EventStoreActor::resetGrantedThisLaunch();
-        CalendarStore::Options options;
-        options.localZone = kBerlin;
-        store = std::make_unique<CalendarStore>(storeDefaults, consent, options);
-        actor = std::make_unique<EventStoreActor>(*store, kBerlin);
-        test::await(actor->requestFullAccessToEvents());
-        live = std::make_unique<test::LiveCalendarServices>(*actor, dataHome, clock);
-        MinuteClock::setDefaultClock(clock);
-        Theme::instance()->setEngine(live->themes.get());
-        ServicesSingleton::install(live->services.get());
-        NavigationSingleton::install(&navigation);
-        page = std::make_unique<CalendarPageModel>(*live->services, navigation, *live->defaults, clock,
-            CalendarHelper(kBerlin, QLocale(QStringLiteral("en_US")), Weekday::monday));
-
         display.engine.rootContext()->setContextProperty(QStringLiteral("benchPage"), page.get());
         root = display.load("import QtQuick\nimport Vantle.Calendar\nCalendarRootView { page: benchPage }",
             QStringLiteral("qrc:/bench/PeriodSwitch.qml"), QSizeF(1280, 800));
@@ -137,19 +109,14 @@ struct PageOnScreen {
         bench::spinUntil([&] { return display.window.isActive(); }, 5000);
         focusContent();
     }
-    ~PageOnScreen()
+    ~PageOnScreen() { display.view.reset(); }
+
+    static bench::ProfileShape profileShape()
     {
-        display.view.reset();
-        NavigationSingleton::install(nullptr);
-        ServicesSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-        page.reset();
-        // Lets the store's reads still on their way finish before it goes.
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        live.reset();
-        actor.reset();
-        store.reset();
+        bench::ProfileShape shape;
+        shape.reminders = 0;
+        shape.contacts = 0;
+        return shape;
     }
 
     void focusContent()

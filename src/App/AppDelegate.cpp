@@ -94,6 +94,7 @@ AppDelegate::AppDelegate(
     m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
     // The system's zone is read again at each day check (at least once a minute).
     m_agenda->setZoneSource([] { return QTimeZone::systemTimeZone(); });
+    m_agenda->setVisibleReads(m_services->visibleReads());
     // What the notch's day shows, for the record of a run.
     const auto logAgenda = [agenda = m_agenda.get()] {
         qCDebug(lcDelegate, "Agenda: calendar access %s, %d events today", qUtf8Printable(rawValue(agenda->calendarAccess())),

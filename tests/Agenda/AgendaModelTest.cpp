@@ -1,6 +1,7 @@
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "AgendaFakes.h"
 #include "Platform/Clock.h"
+#include "SearchIndexing/VisibleReads.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -219,6 +220,31 @@ TEST(AgendaModel, AnOvertakenReloadPublishesNothing)
     await(std::move(older));
     EXPECT_EQ(titles(f.model->events()), (QStringList { "tomorrow" }));
     EXPECT_EQ(events.count(), 0);
+}
+
+// The notch's day is a read a user waits for: an index pass that asks for
+// its next read while the agenda's is under way waits until the agenda has
+// its events.
+TEST(AgendaModel, AnIndexPassWaitsForTheAgendasRead)
+{
+    AgendaFixture f;
+    auto reads = std::make_shared<VisibleReads>();
+    f.model->setVisibleReads(reads);
+    f.calendar->holdEvents = true;
+    f.calendar->eventList = { fakeEvent(QStringLiteral("today"), berlinWall(2026, 12, 16, 11), berlinWall(2026, 12, 16, 12)) };
+    auto reload = f.model->reload();
+    ASSERT_TRUE(spinUntil([&] { return f.calendar->eventRanges.size() == 1; }));
+    std::optional<QStringList> seenByThePass;
+    auto pass = [](std::shared_ptr<VisibleReads> reads, AgendaModel* model, std::optional<QStringList>* seen) -> QCoro::Task<void> {
+        co_await reads->quiet();
+        *seen = titles(model->events());
+    }(reads, f.model.get(), &seenByThePass);
+    EXPECT_TRUE(reads->isHeld());
+    f.calendar->release(0);
+    await(std::move(reload));
+    await(std::move(pass));
+    EXPECT_EQ(seenByThePass, (QStringList { "today" }));
+    EXPECT_FALSE(reads->isHeld());
 }
 
 TEST(AgendaModel, ReloadsOnceWhenTheDayChanges)

@@ -9,6 +9,7 @@
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/RemindersProviding.h"
+#include "SearchIndexing/VisibleReads.h"
 
 #include <QPointer>
 
@@ -109,6 +110,8 @@ QCoro::Task<void> AgendaModel::reload()
     QPointer<AgendaModel> self(this);
     const ReloadGeneration::Ticket ticket = m_generation.begin();
     const auto current = [&] { return self && m_generation.isCurrent(ticket); };
+    // Until its reads are in: the notch's day is read ahead of indexing.
+    const VisibleReads::Hold reading = m_visibleReads ? m_visibleReads->hold() : VisibleReads::Hold();
 
     auto calendarStatus = m_calendarProvider->authorizationStatus();
     const ProviderAuthorization calendarAccess = co_await std::move(calendarStatus);

@@ -27,6 +27,7 @@ namespace vantle {
 class CalendarProviding;
 class Clock;
 class RemindersProviding;
+class VisibleReads;
 
 // The notch's view of the user's day: calendar and reminders access, today's
 // events (all-day first, then by start), the events from the start of today
@@ -90,6 +91,11 @@ public:
     // computer to another zone moves "today" with it.
     void setZoneSource(std::function<QTimeZone()> zone) { m_zoneSource = std::move(zone); }
 
+    // The reads a user waits to see: a reload holds them until its events
+    // and due reminders are in, so the index passes read the stores after
+    // it (see VisibleReads). None by default.
+    void setVisibleReads(std::shared_ptr<VisibleReads> reads) { m_visibleReads = std::move(reads); }
+
 signals:
     void calendarAccessChanged();
     void remindersAccessChanged();
@@ -120,6 +126,7 @@ private:
     std::shared_ptr<Clock> m_now;
     CalendarHelper m_calendar;
     std::function<QTimeZone()> m_zoneSource;
+    std::shared_ptr<VisibleReads> m_visibleReads;
     ChangeFollower m_calendarFollower;
     ChangeFollower m_remindersFollower;
     bool m_started = false;

@@ -138,14 +138,20 @@ QList<CalendarEvent> MonthViewModel::events(const QDateTime& day) const
     const CalendarHelper cal = calendar();
     const QDateTime dayStart = cal.startOfDay(day);
     const QDateTime dayEnd = cal.addingDays(1, dayStart).value_or(dayStart.addSecs(86400));
+    // Every cell of the grid asks: only the events on its day are copied, a
+    // month of them holding tens of thousands.
     for (const CalendarEvent& stored : m_inputs.model->events()) {
-        CalendarEvent event = stored;
-        if (m_landing && event.id == m_landing->eventID && event.start == m_landing->originalStart && event.end == m_landing->originalEnd) {
+        const bool landing = m_landing && stored.id == m_landing->eventID && stored.start == m_landing->originalStart
+            && stored.end == m_landing->originalEnd;
+        const QDateTime& start = landing ? m_landing->start : stored.start;
+        const QDateTime& end = landing ? m_landing->end : stored.end;
+        if (!(start < dayEnd && end > dayStart))
+            continue;
+        CalendarEvent& event = result.emplace_back(stored);
+        if (landing) {
             event.start = m_landing->start;
             event.end = m_landing->end;
         }
-        if (event.start < dayEnd && event.end > dayStart)
-            result.append(std::move(event));
     }
     std::stable_sort(result.begin(), result.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
         if (a.isAllDay != b.isAllDay)

@@ -2,6 +2,7 @@
 
 #include "Platform/Calendars/CalendarStoreEngineFiles_p.h"
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/Calendars/ICalItemProperties_p.h"
 #include "Platform/Clock.h"
 #include "Platform/ColorHex.h"
 #include "Platform/Consent/AccessConsent.h"
@@ -107,11 +108,16 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             // Nothing below touches the cache, so the entry stays put.
             Cached& entry = *found;
             const std::shared_ptr<ical::ICalItem> item = entry.item;
+            if (!entry.shapeKnown) {
+                entry.single = item->singleEventBounds(m_local);
+                entry.shapeKnown = true;
+            }
+            // A single event outside the window: nothing to gather or keep.
+            if (entry.single && !ical::overlaps(entry.single->start, entry.single->end, from, to)) {
+                entry.window.reset();
+                continue;
+            }
             if (!entry.window || entry.window->from != from || entry.window->to != to || entry.window->calendarId != c.id) {
-                if (!entry.series && item->singleEventMisses(from, to, m_local)) {
-                    entry.window = Window { from, to, c.id, {} };
-                    continue;
-                }
                 if (!entry.series)
                     entry.series = item->series(m_local);
                 Window window { from, to, c.id, {} };

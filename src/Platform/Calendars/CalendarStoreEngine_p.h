@@ -165,6 +165,10 @@ private:
         std::shared_ptr<ical::ICalItem> item; // null: the file could not be read
         QString problem; // why it, or part of it, could not be read; empty when read whole
         std::shared_ptr<const ical::ICalItem::Series> series; // made on first expansion
+        // A single event's start and end, read by the first query that
+        // reaches the file: later queries skip it by these alone.
+        std::optional<ical::ICalItem::Bounds> single;
+        bool shapeKnown = false; // `single` was looked for
         std::optional<Window> window;
     };
     struct Listing {

@@ -480,6 +480,63 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
     return complete;
 }
 
+// Walks the instants the series' rule `r` gives, as forEachRuleInstant()
+// does, ending where the rule's COUNT ends it: a COUNT counts the start as
+// its first instance, so a rule that does not give the start gives one
+// fewer of its own.
+template<class Visit>
+bool forEachCountedInstant(const ICalItem::Series& series, qsizetype r, const TimeContext& context, const std::optional<QDateTime>& jumpTo,
+    const std::optional<QDate>& windowEnd, Visit visit)
+{
+    const int count = series.ruleCounts[r];
+    int given = 0;
+    bool startApart = false;
+    return forEachRuleInstant(
+        series.rules[r], series.start, context, jumpTo,
+        [&](const QDateTime& instant, const icaltimetype&) {
+            if (count > 0) {
+                if (++given == 1)
+                    startApart = instant != series.base.start;
+                if (startApart && given >= count)
+                    return false;
+            }
+            return visit(instant);
+        },
+        windowEnd);
+}
+
+// Fills the series' kept instants when each of its rules ends and all of
+// them together give few enough; else marks them unkept.
+void keepRuleInstants(const ICalItem::Series& series, const TimeContext& context)
+{
+    ICalItem::Series::RuleInstants& keep = series.ruleInstants;
+    keep.known = true;
+    for (icalproperty* rule : series.rules) {
+        const icalrecurrencetype r = icalproperty_get_rrule(rule);
+        if (r.count <= 0 && icaltime_is_null_time(r.until))
+            return;
+    }
+    QList<QDateTime> instants;
+    for (qsizetype r = 0; r < series.rules.size(); ++r) {
+        bool tooMany = false;
+        const bool complete = forEachCountedInstant(series, r, context, std::nullopt, std::nullopt, [&](const QDateTime& instant) {
+            if (instants.size() >= kKeptRuleInstants) {
+                tooMany = true;
+                return false;
+            }
+            instants << instant;
+            return true;
+        });
+        if (!complete || tooMany)
+            return;
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    instants.squeeze();
+    keep.instants = std::move(instants);
+    keep.kept = true;
+}
+
 } // namespace
 
 QByteArray withReadableSetPositions(const QByteArray& bytes)
@@ -594,13 +651,13 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
     return result;
 }
 
-bool ICalItem::singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const
+std::optional<ICalItem::Bounds> ICalItem::singleEventBounds(const QTimeZone& local) const
 {
     icalcomponent* main = master();
     if (!main || m_todo || isRecurring())
-        return false;
-    const Span span = spanOf(main, context(local));
-    return !overlaps(span.start, span.end, from, to);
+        return std::nullopt;
+    Span span = spanOf(main, context(local));
+    return Bounds { std::move(span.start), std::move(span.end) };
 }
 
 StoreEvent ICalItem::movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const
@@ -642,24 +699,17 @@ QList<StoreEvent> ICalItem::occurrences(
     // say (an UNTIL before it, a start the rule does not give).
     if (!series.instancesOnly)
         instants << base.start;
-    for (qsizetype r = 0; r < series.rules.size(); ++r) {
-        icalproperty* rule = series.rules[r];
-        int inside = 0;
-        bool capped = false;
-        // A COUNT counts the start as its first instance: a rule that does
-        // not give the start gives one fewer of its own.
-        const int count = series.ruleCounts[r];
-        int given = 0;
-        bool startApart = false;
-        const bool complete = forEachRuleInstant(
-            rule, series.start, ctx, reach,
-            [&](const QDateTime& instant, const icaltimetype&) {
-                if (count > 0) {
-                    if (++given == 1)
-                        startApart = instant != base.start;
-                    if (startApart && given >= count)
-                        return false;
-                }
+    if (!series.ruleInstants.known)
+        keepRuleInstants(series, ctx);
+    if (series.ruleInstants.kept) {
+        const QList<QDateTime>& kept = series.ruleInstants.instants;
+        const auto first = std::lower_bound(kept.cbegin(), kept.cend(), reach);
+        instants.append(first, std::lower_bound(first, kept.cend(), to));
+    } else {
+        for (qsizetype r = 0; r < series.rules.size(); ++r) {
+            int inside = 0;
+            bool capped = false;
+            const bool complete = forEachCountedInstant(series, r, ctx, reach, lastWallDay, [&](const QDateTime& instant) {
                 if (instant >= to)
                     return false;
                 if (instant < reach)
@@ -670,10 +720,10 @@ QList<StoreEvent> ICalItem::occurrences(
                 }
                 instants << instant;
                 return true;
-            },
-            lastWallDay);
-        if ((!complete || capped) && limitHit)
-            *limitHit = true;
+            });
+            if ((!complete || capped) && limitHit)
+                *limitHit = true;
+        }
     }
     instants << series.rdates;
     if (!std::is_sorted(instants.cbegin(), instants.cend()))

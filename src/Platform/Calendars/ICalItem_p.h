@@ -35,6 +35,9 @@ constexpr int kMaxIterations = 100000;
 // The most instances one rule contributes to one window; an expansion that
 // reaches it stops there and reports the cut.
 constexpr int kMaxInstancesPerWindow = 10000;
+// The most instants of a series that ends kept for the windows after the
+// first (see ICalItem::Series::ruleInstants): 32 KiB at most per series.
+constexpr int kKeptRuleInstants = 4096;
 
 // One parsed .ics file: a VCALENDAR holding one item (a VEVENT or VTODO
 // master with its RECURRENCE-ID overrides and the VTIMEZONEs they use, or
@@ -98,6 +101,18 @@ public:
         QSet<qint64> movedIds; // recurrence ids of every override
         QList<Moved> moved; // the overrides that are not excluded, by recurrence id
         bool instancesOnly = false; // no master: the overrides are the occurrences
+        // Every instant the rules give a series that ends (each rule has a
+        // COUNT or an UNTIL), in order, worked out by the first window that
+        // asks: later windows take their part of it by a binary search rather
+        // than walking the rules from the start again. Left unkept for an
+        // endless series (its walk jumps close to the window) and for one of
+        // more than kKeptRuleInstants instants.
+        struct RuleInstants {
+            bool known = false;
+            bool kept = false;
+            QList<QDateTime> instants;
+        };
+        mutable RuleInstants ruleInstants;
     };
     // None for a reminder or an item without a master.
     [[nodiscard]] std::shared_ptr<const Series> series(const QTimeZone& local) const;
@@ -109,10 +124,15 @@ public:
         const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
     [[nodiscard]] QList<StoreEvent> occurrences(
         const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
-    // Whether a single (not repeating) event lies outside [from, to), told
-    // from its start and end alone, before its record is made: a cold query
-    // of a month then builds records only for the events it returns.
-    [[nodiscard]] bool singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const;
+    // A single (not repeating) event's start and end, told before its record
+    // is made: a cold query of a month then builds records only for the
+    // events it returns, and a file whose event lies outside a window is
+    // skipped by these two alone. None for anything else.
+    struct Bounds {
+        QDateTime start;
+        QDateTime end;
+    };
+    [[nodiscard]] std::optional<Bounds> singleEventBounds(const QTimeZone& local) const;
     // The record of one of the series' overrides.
     [[nodiscard]] StoreEvent movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const;
     // The master as a record (the first occurrence for a repeating item; the

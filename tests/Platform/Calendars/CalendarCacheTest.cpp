@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vantle;
@@ -268,4 +270,83 @@ TEST_F(CalendarCache, EditsBetweenTwoWarmQueriesAreSeenAtOnce)
     ASSERT_TRUE(QFile::remove(file(QStringLiteral("gone.ics"))));
     EXPECT_FALSE(titles().contains(QStringLiteral("Gone")));
     expectSameAsCold("removed");
+}
+
+// What a warm store keeps of a file beside its parsed item (a single
+// event's start and end, every instant of a series that ends) goes with the
+// file's version. Another program rewrites a file in place within moments of
+// a warm query, to the same size, and sets its modification time back to
+// what it was: the next query shows the new version, with the folder watched
+// and with stamps alone (ctime and inode tell the versions apart).
+TEST_F(CalendarCache, ASecondWritersEditOfTheSameSizeAndStampIsSeenByTheNextQuery)
+{
+    const QDateTime june = utc(2024, 6, 1);
+    const QDateTime december = utc(2024, 12, 1);
+    const QString single
+        = QStringLiteral("BEGIN:VEVENT\nUID:single\nSUMMARY:Single\nDTSTART:20240805T110000Z\nDTEND:20240805T120000Z\nEND:VEVENT\n");
+    const QString counted = QStringLiteral("BEGIN:VEVENT\nUID:counted\nSUMMARY:Counted\nDTSTART;TZID=Europe/Berlin:20240603T090000\n"
+                                           "DTEND;TZID=Europe/Berlin:20240603T100000\nRRULE:FREQ=WEEKLY;COUNT=40\nEND:VEVENT\n");
+    const QString until
+        = QStringLiteral("BEGIN:VEVENT\nUID:until\nSUMMARY:Until\nDTSTART;TZID=Europe/Berlin:20240604T090000\n"
+                         "DTEND;TZID=Europe/Berlin:20240604T100000\nRRULE:FREQ=WEEKLY;UNTIL=20241231T000000Z\nEND:VEVENT\n");
+    struct Edit {
+        const char* name;
+        QString file;
+        QString before;
+        QString after;
+        QDateTime month; // where the edit shows
+    };
+    const QList<Edit> edits {
+        { "single moved into June", QStringLiteral("single.ics"), QStringLiteral("20240805T1"), QStringLiteral("20240605T1"), june },
+        { "single moved out of June", QStringLiteral("single.ics"), QStringLiteral("20240605T1"), QStringLiteral("20240805T1"), june },
+        { "count cut before December", QStringLiteral("counted.ics"), QStringLiteral("COUNT=40"), QStringLiteral("COUNT=10"), december },
+        { "until moved before December", QStringLiteral("until.ics"), QStringLiteral("UNTIL=20241231"), QStringLiteral("UNTIL=20240630"),
+            december },
+        { "until moved back", QStringLiteral("until.ics"), QStringLiteral("UNTIL=20240630"), QStringLiteral("UNTIL=20241231"), december },
+    };
+    // Each occurrence as its title and start, so a failure reads.
+    const auto shown = [](const QList<StoreEvent>& events) {
+        QStringList result;
+        for (const StoreEvent& e : events)
+            result << e.title + QLatin1Char('@') + e.start.toString(Qt::ISODate);
+        return result;
+    };
+    const auto month = [&](const QDateTime& start) { return shown(eventsBetween(start, start.addMonths(1))); };
+    for (const DirectoryWatcher::Mode mode : { DirectoryWatcher::Mode::automatic, DirectoryWatcher::Mode::polling }) {
+        SCOPED_TRACE(mode == DirectoryWatcher::Mode::automatic ? "watched" : "by stamps");
+        writeEvent(QStringLiteral("single.ics"), single);
+        writeEvent(QStringLiteral("counted.ics"), counted);
+        writeEvent(QStringLiteral("until.ics"), until);
+        store.reset();
+        CalendarStore::Options options;
+        options.localZone = berlin();
+        options.clock = clock;
+        options.watchMode = mode;
+        store = std::make_unique<CalendarStore>(defaults, consent, options);
+        for (const Edit& edit : edits) {
+            QThread::msleep(150); // past the moments in which a fresh stamp is not trusted
+            // Both months warm, twice: what the store keeps beside each item is in use.
+            const QStringList before = month(edit.month);
+            month(edit.month == june ? december : june);
+            ASSERT_EQ(month(edit.month), before) << edit.name;
+
+            const QString path = file(edit.file);
+            struct stat stamps {
+            };
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &stamps), 0);
+            QString text = QString::fromUtf8(readAll(path));
+            ASSERT_TRUE(text.contains(edit.before)) << edit.name;
+            text.replace(edit.before, edit.after);
+            QFile rewrite(path);
+            ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite)); // in place: the same inode
+            ASSERT_EQ(rewrite.write(text.toUtf8()), stamps.st_size);
+            rewrite.close();
+            const timespec times[2] = { stamps.st_atim, stamps.st_mtim };
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+            const QStringList now = month(edit.month);
+            EXPECT_NE(now, before) << edit.name;
+            EXPECT_EQ(now, shown(cold(edit.month, edit.month.addMonths(1)))) << edit.name;
+        }
+    }
 }
