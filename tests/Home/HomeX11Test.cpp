@@ -426,5 +426,52 @@ TEST_F(HomeX11, TheClockTicksOverTheStillShellAtItsPlace)
     EXPECT_TRUE(overPlace());
 }
 
+// Opened on the last days of a year: the strip holds the year before and the one after.
+class HomeX11AtYearEnd : public HomeX11
+{
+protected:
+    [[nodiscard]] QDate openingDay() const override { return QDate(2026, 12, 30); }
+};
+
+// By keys, over the accessible tree: the day strip's stop is read as the
+// selected day, by its own date, and each arrow is read as the day it
+// selects, into the next year; no tile the tree holds off screen takes the keys.
+TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
+{
+    QAccessible::setActive(true);
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("dayList")) && page() && page()->visibleDay().isValid(); }, 10000));
+    ASSERT_TRUE(settled());
+    QQuickItem* list = named(QStringLiteral("dayList"));
+    ASSERT_TRUE(tabUntil(
+        view.get(), [&](QQuickItem* focus) { return holdsKeys(list, view.get()); }, 80))
+        << "Tab never reached the days";
+    const auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
+    const struct {
+        const char* key;
+        QString spoken;
+    } steps[] = {
+        { nullptr, QStringLiteral("Wednesday, Dec 30, 2026") },
+        { "Right", QStringLiteral("Thursday, Dec 31, 2026") },
+        { "Right", QStringLiteral("Friday, Jan 1, 2027") },
+        { "Left", QStringLiteral("Thursday, Dec 31, 2026") },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key ? step.key : "Tab");
+        if (step.key)
+            ASSERT_TRUE(key(step.key));
+        const AccessibleFocus spoken = accessibleFocus(view.get());
+        EXPECT_EQ(spoken.name, step.spoken);
+        EXPECT_TRUE(spoken.focused);
+        auto* tile = qobject_cast<QQuickItem*>(spoken.object);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->objectName(), QStringLiteral("dayTile"));
+        const QPointF at = tile->mapToItem(list, QPointF(tile->width() / 2, tile->height() / 2));
+        EXPECT_TRUE(at.x() > 0 && at.x() < list->width()) << "the focused tile is on screen, at " << at.x();
+        EXPECT_TRUE(page()->calendar().isSameDay(tile->property("day").toDateTime(), navigation->focusedDate()))
+            << "the focused tile is the selected day";
+    }
+    QAccessible::setActive(false);
+}
+
 } // namespace
 } // namespace vantle::test

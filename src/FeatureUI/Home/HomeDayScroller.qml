@@ -164,8 +164,11 @@ Item {
         onContentXChanged: if (root.positioned) root.reportCentre()
 
         activeFocusOnTab: true
-        // The arrows move the selection, not the list's own current item.
+        // The arrows move the selection, and the list's current item follows
+        // it: the list hands its keys to that tile, so the day a screen reader
+        // reads as focused is the selected one, not the strip's first.
         keyNavigationEnabled: false
+        currentIndex: root.selectedIndex
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Days")
         Keys.onLeftPressed: root.step(root.selectedIndex - 1)
