@@ -454,6 +454,10 @@ TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
         { "Right", QStringLiteral("Thursday, Dec 31, 2026") },
         { "Right", QStringLiteral("Friday, Jan 1, 2027") },
         { "Left", QStringLiteral("Thursday, Dec 31, 2026") },
+        // The first day of the strip, a year back: the strip then reaches a year before it.
+        { "Home", QStringLiteral("Tuesday, Dec 30, 2025") },
+        { "Right", QStringLiteral("Wednesday, Dec 31, 2025") },
+        { "End", QStringLiteral("Thursday, Dec 30, 2027") },
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key ? step.key : "Tab");
@@ -465,6 +469,10 @@ TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
         auto* tile = qobject_cast<QQuickItem*>(spoken.object);
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->objectName(), QStringLiteral("dayTile"));
+        // Read after the role, as AT-SPI does not read a templated button's checked state.
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(tile)
+                        ->text(QAccessible::Description)
+                        .contains(QStringLiteral("selected"), Qt::CaseInsensitive));
         const QPointF at = tile->mapToItem(list, QPointF(tile->width() / 2, tile->height() / 2));
         EXPECT_TRUE(at.x() > 0 && at.x() < list->width()) << "the focused tile is on screen, at " << at.x();
         EXPECT_TRUE(page()->calendar().isSameDay(tile->property("day").toDateTime(), navigation->focusedDate()))
