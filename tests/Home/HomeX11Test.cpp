@@ -324,6 +324,47 @@ TEST_F(HomeX11, ReminderRowsByKeysAloneTickAndOpen)
     QAccessible::setActive(false);
 }
 
+// By keys alone: the events card's rows are one Tab stop; Down moves to the
+// next event (read as focused by its own label), Space and Return each show
+// the event's details, as a click does.
+TEST_F(HomeX11, EventRowsByKeysAloneShowTheEvent)
+{
+    QAccessible::setActive(true);
+    QString reviewID;
+    for (const int hour : { 11, 13 }) {
+        EventDraft draft;
+        draft.title = hour == 11 ? QStringLiteral("Standup") : QStringLiteral("Review");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = QDateTime(openingDay(), QTime(hour, 0), Qt::UTC);
+        draft.end = draft.start.addSecs(3600);
+        const CalendarEvent made = await(harness->calendar->createEvent(draft));
+        if (hour == 13)
+            reviewID = made.id.calendarItemIdentifier;
+    }
+    ASSERT_TRUE(
+        spinUntil([&] { return page() && page()->agenda()->eventRows()->count() >= 2 && named(QStringLiteral("eventRow")); }, 10000));
+    ASSERT_TRUE(settled());
+    auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
+    ASSERT_TRUE(tabUntil(
+        view.get(), [](QQuickItem* focus) { return focus->objectName() == QLatin1String("eventRow"); }, 80))
+        << "Tab never reached an event row";
+    ASSERT_TRUE(key("Home"));
+    ASSERT_TRUE(key("Down"));
+    const AccessibleFocus spoken = accessibleFocus(view.get());
+    EXPECT_EQ(spoken.object, view->activeFocusItem());
+    EXPECT_EQ(spoken.role, QAccessible::Button);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.contains(QStringLiteral("Review"))) << qPrintable(spoken.name);
+    for (const char* opening : { "space", "Return" }) {
+        SCOPED_TRACE(opening);
+        navigation->setSheet(std::nullopt);
+        ASSERT_TRUE(key(opening));
+        ASSERT_TRUE(spinUntil([&] { return navigation->sheet() && navigation->sheet()->eventDetailsID(); }, 5000));
+        EXPECT_EQ(navigation->sheet()->eventDetailsID()->calendarItemIdentifier, reviewID);
+    }
+    QAccessible::setActive(false);
+}
+
 TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
 {
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
