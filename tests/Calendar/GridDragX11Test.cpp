@@ -287,6 +287,42 @@ TEST_F(GridDragX11, KeysReachTheGridsEventsAndReturnShowsOne)
     QAccessible::setActive(false);
 }
 
+// By keys alone: the week's all-day bars are one Tab stop of their own, the
+// arrows go from bar to bar (each read as focused by its title and days),
+// Return shows the event's details.
+TEST_F(GridDragX11, KeysReachTheWeeksAllDayBarsAndReturnShowsOne)
+{
+    QAccessible::setActive(true);
+    const auto allDay = [](const QString& uid, const QString& title, const QString& first, const QString& after) {
+        return QStringLiteral(
+            "BEGIN:VEVENT\nUID:%1\nDTSTAMP:20240101T000000Z\nDTSTART;VALUE=DATE:%2\nDTEND;VALUE=DATE:%3\nSUMMARY:%4\nEND:VEVENT\n")
+            .arg(uid, first, after, title);
+    };
+    write(QStringLiteral("holiday.ics"), allDay(QStringLiteral("holiday"), QStringLiteral("Holiday"), "20261214", "20261215"));
+    write(QStringLiteral("trip.ics"), allDay(QStringLiteral("trip"), QStringLiteral("Trip"), "20261215", "20261218"));
+    ASSERT_NO_FATAL_FAILURE(show());
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("Holiday"), "allDayBar") && item(QStringLiteral("Trip"), "allDayBar"); }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tabUntil(
+        window, [&](QQuickItem* focus) { return focus->objectName() == QLatin1String("allDayBar"); }, 10))
+        << "Tab never reached an all-day event";
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Home") }) && settled());
+    EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("Holiday"), "allDayBar"));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Down") }) && settled());
+    QQuickItem* trip = item(QStringLiteral("Trip"), "allDayBar");
+    EXPECT_EQ(window->activeFocusItem(), trip);
+    const AccessibleFocus spoken = accessibleFocus(window);
+    EXPECT_EQ(spoken.object, trip);
+    EXPECT_EQ(spoken.role, QAccessible::Button);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.startsWith(QStringLiteral("Trip, All day, Dec 15")) && spoken.name.endsWith(QStringLiteral("17")))
+        << qPrintable(spoken.name);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }) && settled());
+    ASSERT_TRUE(navigation->sheet() && navigation->sheet()->eventDetailsID());
+    EXPECT_TRUE(navigation->sheet()->eventDetailsID()->calendarItemIdentifier.contains(QStringLiteral("trip")));
+    QAccessible::setActive(false);
+}
+
 TEST_F(GridDragX11, MovingABlockPlaysThePickUpMoveAndDropCues)
 {
     auto fake = std::make_unique<FakeAudioOutput>();

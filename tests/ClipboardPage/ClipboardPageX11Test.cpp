@@ -262,6 +262,15 @@ TEST_F(ClipboardPageX11, TheListsCurrentRowIsTheFocusedClip)
     EXPECT_EQ(spoken.role, QAccessible::ListItem);
     EXPECT_TRUE(spoken.focused);
     EXPECT_TRUE(spoken.name.contains(history->item(qint64(clip))->text)) << qPrintable(spoken.name);
+    // The context-menu key and Shift+F10 open the row's menu; Escape gives the keys back to the row.
+    for (const char* menuKey : { "Menu", "shift+F10" }) {
+        SCOPED_TRACE(menuKey);
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QString::fromLatin1(menuKey) }));
+        ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipMenuCopy")) != nullptr; })) << "no menu opened";
+        ASSERT_TRUE(atRest());
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+        ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipMenuCopy")) == nullptr && view->activeFocusItem() == row; }));
+    }
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Delete") }));
     ASSERT_TRUE(spinUntil([&] { return model->pendingDeleteID() != 0; }));
     EXPECT_EQ(model->pendingDeleteID(), clip);

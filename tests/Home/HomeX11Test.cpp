@@ -324,6 +324,47 @@ TEST_F(HomeX11, ReminderRowsByKeysAloneTickAndOpen)
     QAccessible::setActive(false);
 }
 
+// By keys alone: the events card's rows are one Tab stop; Down moves to the
+// next event (read as focused by its own label), Space and Return each show
+// the event's details, as a click does.
+TEST_F(HomeX11, EventRowsByKeysAloneShowTheEvent)
+{
+    QAccessible::setActive(true);
+    QString reviewID;
+    for (const int hour : { 11, 13 }) {
+        EventDraft draft;
+        draft.title = hour == 11 ? QStringLiteral("Standup") : QStringLiteral("Review");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = QDateTime(openingDay(), QTime(hour, 0), Qt::UTC);
+        draft.end = draft.start.addSecs(3600);
+        const CalendarEvent made = await(harness->calendar->createEvent(draft));
+        if (hour == 13)
+            reviewID = made.id.calendarItemIdentifier;
+    }
+    ASSERT_TRUE(
+        spinUntil([&] { return page() && page()->agenda()->eventRows()->count() >= 2 && named(QStringLiteral("eventRow")); }, 10000));
+    ASSERT_TRUE(settled());
+    auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
+    ASSERT_TRUE(tabUntil(
+        view.get(), [](QQuickItem* focus) { return focus->objectName() == QLatin1String("eventRow"); }, 80))
+        << "Tab never reached an event row";
+    ASSERT_TRUE(key("Home"));
+    ASSERT_TRUE(key("Down"));
+    const AccessibleFocus spoken = accessibleFocus(view.get());
+    EXPECT_EQ(spoken.object, view->activeFocusItem());
+    EXPECT_EQ(spoken.role, QAccessible::Button);
+    EXPECT_TRUE(spoken.focused);
+    EXPECT_TRUE(spoken.name.contains(QStringLiteral("Review"))) << qPrintable(spoken.name);
+    for (const char* opening : { "space", "Return" }) {
+        SCOPED_TRACE(opening);
+        navigation->setSheet(std::nullopt);
+        ASSERT_TRUE(key(opening));
+        ASSERT_TRUE(spinUntil([&] { return navigation->sheet() && navigation->sheet()->eventDetailsID(); }, 5000));
+        EXPECT_EQ(navigation->sheet()->eventDetailsID()->calendarItemIdentifier, reviewID);
+    }
+    QAccessible::setActive(false);
+}
+
 TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
 {
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
@@ -424,6 +465,61 @@ TEST_F(HomeX11, TheClockTicksOverTheStillShellAtItsPlace)
     navigation->setFocusModeActive(false);
     EXPECT_TRUE(spinUntil(lifted, 20000)) << "at rest again, the clock goes back over the still shell";
     EXPECT_TRUE(overPlace());
+}
+
+// Opened on the last days of a year: the strip holds the year before and the one after.
+class HomeX11AtYearEnd : public HomeX11
+{
+protected:
+    [[nodiscard]] QDate openingDay() const override { return QDate(2026, 12, 30); }
+};
+
+// By keys, over the accessible tree: the day strip's stop is read as the
+// selected day, by its own date, and each arrow is read as the day it
+// selects, into the next year; no tile the tree holds off screen takes the keys.
+TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
+{
+    QAccessible::setActive(true);
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("dayList")) && page() && page()->visibleDay().isValid(); }, 10000));
+    ASSERT_TRUE(settled());
+    QQuickItem* list = named(QStringLiteral("dayList"));
+    ASSERT_TRUE(tabUntil(
+        view.get(), [&](QQuickItem* focus) { return holdsKeys(list, view.get()); }, 80))
+        << "Tab never reached the days";
+    const auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
+    const struct {
+        const char* key;
+        QString spoken;
+    } steps[] = {
+        { nullptr, QStringLiteral("Wednesday, Dec 30, 2026") },
+        { "Right", QStringLiteral("Thursday, Dec 31, 2026") },
+        { "Right", QStringLiteral("Friday, Jan 1, 2027") },
+        { "Left", QStringLiteral("Thursday, Dec 31, 2026") },
+        // The first day of the strip, a year back: the strip then reaches a year before it.
+        { "Home", QStringLiteral("Tuesday, Dec 30, 2025") },
+        { "Right", QStringLiteral("Wednesday, Dec 31, 2025") },
+        { "End", QStringLiteral("Thursday, Dec 30, 2027") },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key ? step.key : "Tab");
+        if (step.key)
+            ASSERT_TRUE(key(step.key));
+        const AccessibleFocus spoken = accessibleFocus(view.get());
+        EXPECT_EQ(spoken.name, step.spoken);
+        EXPECT_TRUE(spoken.focused);
+        auto* tile = qobject_cast<QQuickItem*>(spoken.object);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->objectName(), QStringLiteral("dayTile"));
+        // Read after the role, as AT-SPI does not read a templated button's checked state.
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(tile)
+                        ->text(QAccessible::Description)
+                        .contains(QStringLiteral("selected"), Qt::CaseInsensitive));
+        const QPointF at = tile->mapToItem(list, QPointF(tile->width() / 2, tile->height() / 2));
+        EXPECT_TRUE(at.x() > 0 && at.x() < list->width()) << "the focused tile is on screen, at " << at.x();
+        EXPECT_TRUE(page()->calendar().isSameDay(tile->property("day").toDateTime(), navigation->focusedDate()))
+            << "the focused tile is the selected day";
+    }
+    QAccessible::setActive(false);
 }
 
 } // namespace

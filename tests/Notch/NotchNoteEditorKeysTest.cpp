@@ -224,8 +224,9 @@ TEST(NotchNoteEditorKeys, ParagraphOperations)
         EXPECT_EQ(consumed, c.consumed) << c.name;
         EXPECT_EQ(described(*f.editor), c.after) << c.name;
         EXPECT_EQ(caret(*f.editor), c.caretAt) << c.name;
+        // A Shift+Tab at level 0 changes nothing, so it leaves nothing to save either.
         const bool changedNothing = !c.consumed || QLatin1String(c.name).startsWith(QLatin1String("Up"))
-            || QLatin1String(c.name).startsWith(QLatin1String("Down"));
+            || QLatin1String(c.name).startsWith(QLatin1String("Down")) || QLatin1String(c.name) == QLatin1String("Shift-Tab at indent 0");
         EXPECT_EQ(f.editor->isDirty(), !changedNothing) << c.name;
         if (c.consumed && QLatin1String(c.name).startsWith(QLatin1String("Return"))) {
             EXPECT_EQ(f.editor->paragraphs().front().id, firstID) << c.name << ": the split paragraph keeps its id";

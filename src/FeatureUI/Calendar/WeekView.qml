@@ -211,15 +211,30 @@ Item {
 
                 Item {
                     id: lanes
+                    objectName: "allDayEvents"
                     y: root.space
                     width: laneArea.width
                     height: root.week.laneRowCount > 0
                         ? root.week.laneRowCount * (barProbe.implicitHeight + root.space) - root.space : barProbe.implicitHeight
+                    // The week's all-day events are one Tab stop, as its
+                    // timed events are: the arrows go from bar to bar, Return
+                    // (or Space) shows the event's details.
+                    activeFocusOnTab: bars.count > 0
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("All-day events")
+
+                    RowCursor {
+                        id: barsCursor
+                        view: lanes
+                        count: bars.count
+                    }
 
                     Repeater {
+                        id: bars
                         model: root.week.bars
                         delegate: Rectangle {
                             id: bar
+                            required property int index
                             required property string key
                             required property int row
                             required property real barX
@@ -241,8 +256,18 @@ Item {
                             readonly property color tint: bar.look.tint === "" ? Theme.colors.accent : bar.look.tint
                             color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, bar.tint.a * Theme.colors.eventFillOpacity)
                             opacity: bar.converting ? 0.35 : 1
+                            // An event the band's keys reach, read by its title and days.
                             Accessible.role: Accessible.Button
-                            Accessible.name: bar.look.title
+                            Accessible.name: bar.look.accessibleName
+                            Accessible.focusable: true
+                            RowCursor.cursor: barsCursor
+                            RowCursor.index: bar.index
+                            RowCursor.onOpened: root.week.clickEvent(bar.key)
+                            RowCursor.onToggled: root.week.clickEvent(bar.key)
+                            FocusRing {
+                                shown: bar.RowCursor.showsRing
+                                innerRadius: Theme.metrics.cornerRadiusMedium
+                            }
                             Behavior on x {
                                 enabled: Transaction.active
                                 NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }

@@ -1,6 +1,7 @@
 #include "FeatureUI/Calendar/WeekViewModel.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageInputs.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
@@ -196,8 +197,14 @@ QVariantMap WeekViewModel::barLook(const CalendarEvent& event) const
     const CategoryGlyph::Glyph glyph = CategoryGlyph::glyph(event.title, { QStringLiteral("calendar"), CategoryGlyph::nearestHue(hex) });
     const QColor invalid;
     const QColor tint = CategoryGlyph::calendarColor(hex, invalid);
+    // Read by its title and days: an all-day event's end is the start of the day after its last.
+    const CalendarHelper cal = calendar();
+    const QDateTime lastDay = event.end > event.start ? event.end.addSecs(-1) : event.start;
+    const QString days = DateText::interval(event.start, lastDay, DateText::Skeleton::monthDay, cal);
     return {
         { QStringLiteral("title"), event.title },
+        { QStringLiteral("accessibleName"),
+            event.title + QStringLiteral(", ") + EventTiming::range(event, cal) + QStringLiteral(", ") + days },
         { QStringLiteral("glyphSymbol"), glyph.symbol },
         { QStringLiteral("glyphHue"), rawValue(glyph.hue) },
         { QStringLiteral("tint"), tint.isValid() ? QVariant(tint) : QVariant(QString()) },

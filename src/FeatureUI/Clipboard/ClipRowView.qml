@@ -24,6 +24,10 @@ Item {
     function press() {
         surface.press();
     }
+    // The context-menu key on the row: its menu.
+    function openMenu() {
+        surface.openMenu(true);
+    }
     // Its buttons take the hover from the surface when pointed at.
     readonly property bool isHovered: surface.hoverShown || showsHover || copyButton.hovered || trailingButtons.hovered
 

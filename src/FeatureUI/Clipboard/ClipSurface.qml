@@ -55,14 +55,26 @@ Item {
         acceptedButtons: Qt.LeftButton
         onTapped: root.actions.click((tap.point.modifiers & Qt.ControlModifier) !== 0)
     }
+    // The context menu: at the pointer, or (from the keys) at the clip's top left.
+    function openMenu(byKeys: bool) {
+        const menu = menuComponent.createObject(root, { actions: root.actions }) as ClipMenu;
+        root.menuOpen = true;
+        menu.closed.connect(() => root.menuOpen = false);
+        if (byKeys)
+            menu.popup(root, 0, 0);
+        else
+            menu.popup();
+    }
+    // A clip that is a Tab stop of its own opens its menu by the menu key or Shift+F10.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            root.openMenu(true);
+            event.accepted = true;
+        }
+    }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: {
-            const menu = menuComponent.createObject(root, { actions: root.actions });
-            root.menuOpen = true;
-            menu.closed.connect(() => root.menuOpen = false);
-            menu.popup();
-        }
+        onTapped: root.openMenu(false)
     }
     Component {
         id: menuComponent

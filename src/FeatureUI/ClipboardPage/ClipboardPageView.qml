@@ -231,6 +231,7 @@ Item {
                     RowCursor.cursor: clipsCursor
                     RowCursor.index: clipRow.index
                     RowCursor.onDeleted: root.page.requestDelete(clipRow.values.id)
+                    RowCursor.onMenuRequested: clipRow.openMenu()
                     // The row holds the keys as the list's current row: it is
                     // what a screen reader speaks, the clip as its surface
                     // names it.

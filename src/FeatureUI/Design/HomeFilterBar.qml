@@ -71,6 +71,8 @@ Item {
                 Accessible.checkable: true
                 Accessible.checked: chip.isSelected
                 Accessible.selected: chip.isSelected
+                // Over AT-SPI a templated button's checked state is not read out: the chosen one says so.
+                Accessible.description: chip.isSelected ? qsTr("Selected") : ""
 
                 background: Rectangle {
                     radius: height / 2

@@ -360,9 +360,19 @@ void RowCursor::focusCurrent(Qt::FocusReason reason)
         return;
     if (!holds(item, m_window->activeFocusItem()))
         item->forceActiveFocus(reason == Qt::NoFocusReason ? Qt::OtherFocusReason : reason);
-    if (item->hasActiveFocus() && QAccessible::isActive()) {
-        QAccessibleEvent focused(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+    // Sent once the focus change that brought the keys here has ended: a
+    // list that is a plain item is announced as focused after its row took
+    // the keys, and a tool reads the last object it was told of.
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [row = QPointer<QQuickItem>(item)] {
+                if (row && row->hasActiveFocus() && QAccessible::isActive()) {
+                    QAccessibleEvent focused(row.data(), QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -196,7 +196,10 @@ Item {
                                             FocusStage.staged: true
                                             RowCursor.cursor: eventsCursor
                                             RowCursor.index: entry.index
+                                            // Return or Space: the row's click. An event here has nothing to
+                                            // complete, and Home deletes none.
                                             RowCursor.onOpened: root.page.showEvent(entry.eventKey)
+                                            RowCursor.onToggled: root.page.showEvent(entry.eventKey)
                                             TapHandler {
                                                 onTapped: root.page.showEvent(entry.eventKey)
                                             }
@@ -395,6 +398,7 @@ Item {
                                             RowCursor.cursor: notesCursor
                                             RowCursor.index: noteEntry.index
                                             RowCursor.onOpened: root.page.openNote(noteEntry.key)
+                                            RowCursor.onToggled: root.page.openNote(noteEntry.key)
                                             RowCursor.onMenuRequested: noteRow.openMenu()
                                             FocusRing {
                                                 shown: noteRow.RowCursor.showsRing

@@ -132,7 +132,15 @@ Item {
         }
     }
 
-    onSelectedIndexChanged: Qt.callLater(root.follow) // qmllint disable type
+    onSelectedIndexChanged: {
+        root.followSelection();
+        Qt.callLater(root.follow); // qmllint disable type
+    }
+    // The list's current item is the selected tile, which holds the keys while the strip has them.
+    function followSelection() {
+        if (list.currentIndex !== root.selectedIndex)
+            list.currentIndex = root.selectedIndex;
+    }
 
     // Selects the day at `index` (by the keys), kept within the strip.
     function step(index: int) {
@@ -160,12 +168,21 @@ Item {
         model: root.days
         clip: true
         reuseItems: true
-        onCountChanged: Qt.callLater(root.positionFirst) // qmllint disable type
+        onCountChanged: {
+            Qt.callLater(root.positionFirst); // qmllint disable type
+            Qt.callLater(root.followSelection); // qmllint disable type
+        }
         onContentXChanged: if (root.positioned) root.reportCentre()
 
         activeFocusOnTab: true
-        // The arrows move the selection, not the list's own current item.
+        // The arrows move the selection, and the list's current item follows
+        // it: the list hands its keys to that tile, so the day a screen reader
+        // reads as focused is the selected one, not the strip's first.
         keyNavigationEnabled: false
+        // The list moves its current item itself as days come and go (the
+        // strip reaches a year further): it follows the selection again.
+        onCurrentIndexChanged: if (currentIndex !== root.selectedIndex) Qt.callLater(root.followSelection) // qmllint disable type
+
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Days")
         Keys.onLeftPressed: root.step(root.selectedIndex - 1)
@@ -224,6 +241,10 @@ Item {
             Accessible.checked: tile.isSelected
             Accessible.selectable: true
             Accessible.selected: tile.isSelected
+            // Over AT-SPI a templated button's checked state is not read out:
+            // the selected day and today say so.
+            Accessible.description: tile.isToday && tile.isSelected ? qsTr("Today, selected")
+                : (tile.isToday ? qsTr("Today") : (tile.isSelected ? qsTr("Selected") : ""))
             onClicked: root.select(tile.day)
 
             FocusRing {

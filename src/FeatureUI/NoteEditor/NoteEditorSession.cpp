@@ -617,6 +617,9 @@ void NoteEditorSession::indent(qsizetype index, bool outdent)
         return;
     T::Paragraphs next = m_paragraphs;
     next[index] = T::indenting(next.at(index), outdent ? -1 : 1);
+    // Shift+Tab at level 0 changes nothing, and a key that changes nothing is no edit.
+    if (next == m_paragraphs)
+        return;
     setParagraphs(next);
 }
 

@@ -377,7 +377,8 @@ void NoteTextSelection::indent(qint64 delta)
     for (qint64 i = span->start.paragraph; i <= span->end.paragraph; ++i)
         if (!changed.at(i).isBlock())
             changed[i] = T::indenting(changed.at(i), delta);
-    commit(changed, std::nullopt);
+    if (changed != span->paragraphs)
+        commit(changed, std::nullopt);
 }
 
 bool NoteTextSelection::toggleInlineStyle(T::StyleField field)

@@ -219,8 +219,8 @@ void NotchNoteEditorController::setDirty(bool dirty)
 
 void NotchNoteEditorController::edited(bool changed)
 {
-    // Also an edit that left the paragraphs as they were (an outdent at
-    // level 0) leaves the note to be saved; only a change restarts the wait.
+    // Also an edit that left the paragraphs as they were leaves the note to
+    // be saved; only a change restarts the wait.
     setDirty(true);
     if (changed)
         scheduleDebouncedSave();
