@@ -162,9 +162,13 @@ Item {
         enabled: root.visible
         onActivated: {
             const focused = root.Window.activeFocusItem;
-            if (focused instanceof T.AbstractButton && focused.objectName !== "footerPrimary" && focused.enabled)
-                (focused as T.AbstractButton).click();
-            else
+            if (focused instanceof T.AbstractButton && focused.objectName !== "footerPrimary" && focused.enabled) {
+                // As a click would (AbstractButton's own click() is newer than this Qt).
+                const button = focused as T.AbstractButton;
+                if (button.checkable)
+                    button.toggle();
+                button.clicked();
+            } else
                 root.pressPrimary(true);
         }
     }

@@ -95,6 +95,18 @@ Item {
             compare(Tour.finishes, 1);
         }
 
+        // Return presses the focused control, not the primary button.
+        function test_returnPressesTheFocusedButton() {
+            const footer = footerAt("welcome", false);
+            const skip = shown(footer, "footerLeading");
+            waitForRendering(skip);
+            skip.forceActiveFocus(Qt.TabFocusReason);
+            tryVerify(() => skip.activeFocus && skip.Window.active, 5000);
+            keyClick(Qt.Key_Return);
+            Tour.advance(20);
+            compare(footer.model.step, "calendars", "Skip intro, not Get Started");
+        }
+
         // A step change eases in what it changed over 0.2 s; a request
         // within the step changes the footer at once.
         function test_footerEasesOnAStepChange() {
