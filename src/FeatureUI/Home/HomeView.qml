@@ -61,15 +61,25 @@ Item {
         // far as their shadows, and are copied from it while they stand
         // still: the clock's second frames, where a renderer without a GPU
         // would otherwise paint every card's shadow, veil, fill and border
-        // again (a third of such a frame).
+        // again (a third of such a frame). The layer comes once the page has
+        // stood a moment: in the first frame of a fresh start it would have a
+        // renderer without a GPU build every card's material twice, about a
+        // third of that frame.
         Item {
             id: deckLayer
             readonly property real reach: Theme.materials.shadowRadius + Math.abs(Theme.materials.shadowYOffset)
+            property bool stood: false
             x: -reach
             y: toolbar.y + toolbar.height + Theme.metrics.space(4) - reach
             width: parent.width + 2 * reach
             height: Math.max(0, parent.height - y - reach) + 2 * reach
-            layer.enabled: true
+            layer.enabled: deckLayer.stood
+
+            Timer {
+                interval: 1500
+                running: !deckLayer.stood && deckLayer.visible && deckLayer.Window.window !== null
+                onTriggered: deckLayer.stood = true
+            }
 
             HomeCardDeck {
                 objectName: "cardDeck"
