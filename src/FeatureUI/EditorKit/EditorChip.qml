@@ -22,7 +22,7 @@ PlainHandButton {
 
     Accessible.name: root.title
     Accessible.description: root.accessibilityHint
-    Accessible.checkable: root.isSelected
+    Accessible.checkable: true
     Accessible.checked: root.isSelected
     containmentMask: ShapeMask {
         shape: ShapeMask.Capsule

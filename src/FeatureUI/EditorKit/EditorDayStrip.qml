@@ -151,7 +151,7 @@ Item {
                         focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.accessibleName
                         Accessible.description: isSelected ? qsTr("Removes the due date") : qsTr("Sets the due date")
-                        Accessible.checkable: isSelected
+                        Accessible.checkable: true
                         Accessible.checked: isSelected
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.tooltip

@@ -105,7 +105,7 @@ ColumnLayout {
         property string title
         property bool isSelected: false
         Accessible.name: title
-        Accessible.checkable: isSelected
+        Accessible.checkable: true
         Accessible.checked: isSelected
         contentItem: Rectangle {
             implicitWidth: 32
