@@ -70,6 +70,7 @@ Item {
                 // A choice: checked while chosen, so the chosen one is read as such.
                 Accessible.checkable: true
                 Accessible.checked: chip.isSelected
+                Accessible.selectable: true
                 Accessible.selected: chip.isSelected
 
                 background: Rectangle {

@@ -24,6 +24,8 @@ PlainHandButton {
     Accessible.description: root.accessibilityHint
     Accessible.checkable: true
     Accessible.checked: root.isSelected
+    Accessible.selectable: true
+    Accessible.selected: root.isSelected
     containmentMask: ShapeMask {
         shape: ShapeMask.Capsule
         width: root.width

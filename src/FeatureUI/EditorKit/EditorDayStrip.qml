@@ -153,6 +153,8 @@ Item {
                         Accessible.description: isSelected ? qsTr("Removes the due date") : qsTr("Sets the due date")
                         Accessible.checkable: true
                         Accessible.checked: isSelected
+                        Accessible.selectable: true
+                        Accessible.selected: isSelected
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.tooltip
                         ToolTip.delay: 600

@@ -167,6 +167,8 @@ ColumnLayout {
                 Accessible.name: modelData.accessibleName
                 Accessible.checkable: true
                 Accessible.checked: isSelected
+                Accessible.selectable: true
+                Accessible.selected: isSelected
                 onClicked: model.pick(index)
                 containmentMask: ShapeMask {
                     shape: ShapeMask.Circle

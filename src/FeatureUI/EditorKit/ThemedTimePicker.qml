@@ -107,6 +107,8 @@ ColumnLayout {
         Accessible.name: title
         Accessible.checkable: true
         Accessible.checked: isSelected
+        Accessible.selectable: true
+        Accessible.selected: isSelected
         contentItem: Rectangle {
             implicitWidth: 32
             implicitHeight: 24

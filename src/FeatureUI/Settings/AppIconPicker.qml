@@ -39,6 +39,7 @@ Item {
                 Accessible.name: qsTr("%1 app icon").arg(root.model.title(option.modelData))
                 Accessible.checkable: true
                 Accessible.checked: option.isSelected
+                Accessible.selectable: true
                 Accessible.selected: option.isSelected
                 onClicked: root.model.choice = option.modelData
                 contentItem: Column {

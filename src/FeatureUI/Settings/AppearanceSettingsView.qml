@@ -46,6 +46,7 @@ SettingsColumn {
                     Accessible.name: qsTr("%1 appearance").arg(modeCard.modelData.title)
                     Accessible.checkable: true
                     Accessible.checked: modeCard.isSelected
+                    Accessible.selectable: true
                     Accessible.selected: modeCard.isSelected
                     onClicked: root.engine.mode = modeCard.modelData.value
                     contentItem: Column {
@@ -118,6 +119,7 @@ SettingsColumn {
                     Accessible.name: qsTr("%1 accent").arg(swatch.modelData.title)
                     Accessible.checkable: true
                     Accessible.checked: swatch.isSelected
+                    Accessible.selectable: true
                     Accessible.selected: swatch.isSelected
                     onClicked: root.engine.accent = swatch.modelData.value
                     contentItem: Column {
