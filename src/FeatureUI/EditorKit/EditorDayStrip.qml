@@ -110,7 +110,8 @@ Item {
             clip: true
             activeFocusOnTab: true
             Accessible.role: Accessible.List
-            Accessible.name: root.accessibleName
+            // The row and its chosen day: the tiles are no stops of their own.
+            Accessible.name: model.selectedName.length > 0 ? qsTr("%1, %2").arg(root.accessibleName).arg(model.selectedName) : root.accessibleName
             Keys.onLeftPressed: root.selected(model.steppedDay(-1))
             Keys.onRightPressed: root.selected(model.steppedDay(1))
             Behavior on contentX {
