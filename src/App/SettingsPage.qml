@@ -170,6 +170,8 @@ Item {
         implicitHeight: Theme.metrics.rowHeight
         Accessible.name: row.title
         Accessible.role: Accessible.Button
+        // A section is one of a list, the shown one selected.
+        Accessible.selectable: !row.isBack
         Accessible.selected: row.selected
         opacity: row.down ? 0.7 : 1
 

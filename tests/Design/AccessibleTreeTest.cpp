@@ -1,7 +1,8 @@
 // What a screen reader reads of the shared controls, through Qt's
 // in-process accessible tree (the objects the AT-SPI bridge serves): a
 // chosen segment carries the checked state, a tick box a check box named by
-// its item, a dialog and a heading have names and the dialog its text.
+// its item, a dialog and a heading have names and the dialog its text, and a
+// popover and a sheet read as dialogs named by their opener and their title.
 #include "support/AccessibleCensus.h"
 
 #include <QAccessible>
@@ -62,6 +63,24 @@ TEST(AccessibleTree, ChoicesBoxesDialogsAndHeadingsReadAsWhatTheyAre)
                 }
                 ThemedCheckbox { isOn: true; accessibleName: "Buy milk" }
             }
+            PlainHandButton {
+                id: opener
+                x: 300; y: 20; width: 80; height: 20
+                Accessible.name: "Custom date"
+                StablePopover {
+                    id: popover
+                    content: Component { PlainHandButton { width: 40; height: 20; text: "Today" } }
+                }
+            }
+            SheetHost { id: host }
+            Component {
+                id: sheet
+                Item {
+                    readonly property string sheetTitle: "New Reminder"
+                    implicitWidth: 100; implicitHeight: 60
+                }
+            }
+            function openPopups() { popover.open(); host.present(sheet, {}); }
             ConfirmationDialog {
                 id: dialog
                 title: "Revoke access to calendars?"
@@ -101,6 +120,11 @@ TEST(AccessibleTree, ChoicesBoxesDialogsAndHeadingsReadAsWhatTheyAre)
     // The dialog opens with the keys on its default button, not its bare body.
     ASSERT_TRUE(window.activeFocusItem());
     EXPECT_EQ(window.activeFocusItem()->objectName(), QStringLiteral("dialogButton0"));
+
+    QMetaObject::invokeMethod(scene.get(), "openPopups");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(byRoleAndName(window, QAccessible::Dialog, QStringLiteral("Custom date"))) << "the popover has no name";
+    EXPECT_TRUE(byRoleAndName(window, QAccessible::Dialog, QStringLiteral("New Reminder"))) << "the sheet has no name";
     QAccessible::setActive(false);
 }
 
@@ -117,19 +141,26 @@ TEST(AccessibleTree, TheCensusCountsStopsThatReadWithoutANameRoleOrState)
             Item { objectName: "named"; width: 10; height: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button; Accessible.name: "Add" }
             Item { objectName: "unnamed"; width: 10; height: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button }
             Item { objectName: "bare"; width: 10; height: 10; activeFocusOnTab: true; Accessible.name: "Days" }
-            Item {
-                objectName: "choice"; width: 10; height: 10; activeFocusOnTab: true
-                property bool isSelected: true
-                Accessible.role: Accessible.Button; Accessible.name: "Today"
+            component Choice: Item {
+                width: 10; height: 10; activeFocusOnTab: true
+                property bool isSelected: false
+                Accessible.role: Accessible.Button
             }
+            Choice { objectName: "choice"; isSelected: true; Accessible.name: "Today" }
+            Choice { objectName: "stated"; Accessible.name: "Tomorrow"; Accessible.checkable: true }
             Item { objectName: "notAStop"; width: 10; height: 10 }
+            // A lone flag (a pill lit while it holds a value) is no choice.
+            Item {
+                width: 10; height: 10
+                Choice { objectName: "lone"; isSelected: true; Accessible.name: "Never" }
+            }
         })",
         QUrl());
     std::unique_ptr<QObject> scene(component.create());
     ASSERT_TRUE(scene) << component.errorString().toStdString();
     qobject_cast<QQuickItem*>(scene.get())->setParentItem(window.contentItem());
     const vantle::test::AccessibleCensus census = vantle::test::takeAccessibleCensus(window);
-    EXPECT_EQ(census.stops, 4);
+    EXPECT_EQ(census.stops, 6);
     EXPECT_EQ(census.lacking, 3);
     EXPECT_EQ(census.lackingItems,
         QStringList({ QStringLiteral("unnamed: name"), QStringLiteral("bare: role"), QStringLiteral("choice: state") }));

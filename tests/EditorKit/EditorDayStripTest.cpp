@@ -174,6 +174,7 @@ TEST(EditorDayStripModel, TileTextsAndTodayMoveOnAtMidnightOfTheClock)
     const QVariantMap selected = model.days().at(2).toMap();
     EXPECT_TRUE(selected.value("isSelected").toBool());
     EXPECT_EQ(selected.value("tooltip").toString(), "Remove the due date");
+    EXPECT_EQ(model.selectedName(), "Friday, Dec 18") << "what the strip's one stop reads";
 
     QSignalSpy rebuilt(&model, &EditorDayStripModel::daysChanged);
     clock->advance(200);
@@ -182,4 +183,6 @@ TEST(EditorDayStripModel, TileTextsAndTodayMoveOnAtMidnightOfTheClock)
     EXPECT_EQ(first.value("day").toString(), "17");
     EXPECT_TRUE(first.value("isToday").toBool());
     EXPECT_TRUE(model.days().at(1).toMap().value("isSelected").toBool());
+    model.setSelection(QDateTime());
+    EXPECT_EQ(model.selectedName(), "");
 }

@@ -127,3 +127,47 @@ TEST_F(EventSheetFocusX11, ASheetOpenedOverTheSearchFieldOrFromThePaletteTakesTh
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
     EXPECT_TRUE(spinUntil([&] { return !sheetOpen(); }, 5000)) << focusName().toStdString();
 }
+
+// Tab from the title goes on to the next field, so Tab and Space never open
+// Emoji & Symbols; the palette answers its own key, from the title and from
+// a field further on.
+TEST_F(EventSheetFocusX11, TabFromTheTitleGoesOnToTheNextFieldAndCtrlPeriodOpensTheEmojiPalette)
+{
+    ASSERT_TRUE(openNewEvent()) << focusName().toStdString();
+    QQuickItem* input = named(QStringLiteral("titleInput"));
+    ASSERT_TRUE(input);
+    auto* area = input->property("area").value<QQuickItem*>();
+    ASSERT_TRUE(area && spinUntil([&] { return area->hasActiveFocus(); }, 3000)) << focusName().toStdString();
+    const auto paletteOpen = [&] {
+        QObject* palette = named(QStringLiteral("emojiPalette"));
+        return palette && palette->property("opened").toBool();
+    };
+
+    ASSERT_TRUE(keys(QStringLiteral("Tab")));
+    ASSERT_TRUE(spinUntil([&] { return !area->hasActiveFocus(); }, 3000));
+    EXPECT_NE(window->activeFocusItem()->objectName(), QStringLiteral("emojiButton"));
+    EXPECT_TRUE(keysInSheet()) << focusName().toStdString();
+    const QString next = window->activeFocusItem()->objectName();
+    EXPECT_EQ(next, QStringLiteral("dateButton")) << "the field under the title";
+    // Space presses that field (its date popover opens), not the emoji button.
+    ASSERT_TRUE(keys(QStringLiteral("space")));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(paletteOpen()) << "Tab and Space opened Emoji & Symbols from " << next.toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return window->activeFocusItem() && window->activeFocusItem()->objectName() == next; }, 3000))
+        << focusName().toStdString();
+    ASSERT_TRUE(sheetOpen()) << "Escape closed the sheet, not the date popover";
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab")));
+    EXPECT_TRUE(spinUntil([&] { return area->hasActiveFocus(); }, 3000)) << "Shift+Tab went to " << focusName().toStdString();
+
+    // From a field further on the key takes the keys back to the title first.
+    ASSERT_TRUE(keys(QStringLiteral("Tab")));
+    ASSERT_TRUE(spinUntil([&] { return !area->hasActiveFocus(); }, 3000));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+period")));
+    EXPECT_TRUE(spinUntil(paletteOpen, 5000)) << "Ctrl+. opened nothing from " << focusName().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return !paletteOpen(); }, 3000));
+    EXPECT_TRUE(spinUntil([&] { return area->hasActiveFocus(); }, 3000)) << "the keys went to " << focusName().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return !sheetOpen(); }, 5000)) << focusName().toStdString();
+}

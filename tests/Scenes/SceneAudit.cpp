@@ -10,6 +10,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace vantle {
 
@@ -92,6 +95,13 @@ bool inTabChain(QQuickItem* item)
     return false;
 }
 
+// A button no Tab stop reaches that answers a key of its own: its action's shortcut.
+bool reachedByItsOwnKey(const QQuickItem* item)
+{
+    const QObject* action = item->property("action").value<QObject*>();
+    return action && !action->property("shortcut").toString().isEmpty();
+}
+
 bool hasInteractiveRole(QAccessible::Role role)
 {
     switch (role) {
@@ -118,6 +128,7 @@ struct Exposed {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     bool checkable = false;
+    bool selectable = false;
     bool selected = false;
 };
 
@@ -134,18 +145,21 @@ Exposed exposure(QQuickItem* item)
     result.role = iface->role();
     result.name = iface->text(QAccessible::Name).trimmed();
     result.checkable = iface->state().checkable;
+    result.selectable = iface->state().selectable;
     result.selected = iface->state().selected;
     return result;
 }
 
 // One of a group of choices, one chosen: a segmented control, a filter
-// bar, a strip of days.
-bool inChoiceGroup(QQuickItem* item)
+// bar, a strip of days, an editor's options, a sidebar's rows.
+bool inChoiceGroup(const QQuickItem* item)
 {
-    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+    static const QStringList groups { QStringLiteral("SegmentedControl"), QStringLiteral("HomeFilterBar"), QStringLiteral("DayScroller"),
+        QStringLiteral("OptionRows"), QStringLiteral("SidebarView"), QStringLiteral("SettingsPage"), QStringLiteral("ListsColumn"),
+        QStringLiteral("AppearanceSettingsView"), QStringLiteral("AppIconPicker") };
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
         const QString type = typeName(at);
-        if (type.contains(QLatin1String("SegmentedControl")) || type.contains(QLatin1String("FilterBar"))
-            || type.contains(QLatin1String("DayScroller")))
+        if (std::any_of(groups.begin(), groups.end(), [&type](const QString& group) { return type.contains(group); }))
             return true;
     }
     return false;
@@ -198,13 +212,17 @@ struct Walk {
                 audit.unnamedItems << describe(item);
             }
         }
-        if (exposed.exposed && exposed.role == QAccessible::Button && exposed.selected && !exposed.checkable && inChoiceGroup(item))
+        if (exposed.exposed && exposed.role == QAccessible::Button && exposed.selected && !exposed.checkable && !exposed.selectable
+            && inChoiceGroup(item))
             fault(QStringLiteral("a chosen choice without its checked state: %1").arg(describe(item)));
+        // A popup, sheet or popover a screen reader enters and calls by no name.
+        if (exposed.exposed && exposed.role == QAccessible::Dialog && exposed.name.isEmpty())
+            fault(QStringLiteral("a dialog without a name: %1").arg(describe(item)));
         if (exposed.exposed && exposed.role == QAccessible::Heading && exposed.name.isEmpty())
             fault(QStringLiteral("a heading without a name: %1").arg(describe(item)));
         if (item->objectName() == QLatin1String("toastCapsule") && exposed.role != QAccessible::AlertMessage)
             fault(QStringLiteral("a toast not read as an alert: %1").arg(describe(item)));
-        if (clicks && !inTabChain(item))
+        if (clicks && !inTabChain(item) && !reachedByItsOwnKey(item))
             fault(QStringLiteral("takes clicks, not reached by Tab: %1").arg(describe(item)));
         if (tabStop && exposed.name.isEmpty())
             fault(QStringLiteral("a Tab stop without an accessible name: %1").arg(describe(item)));
@@ -234,6 +252,11 @@ SceneAudit auditWindow(QQuickWindow& window)
     walk.audit.tabStops = census.stops;
     walk.audit.lacking = census.lacking;
     walk.audit.lackingItems = census.lackingItems;
+    // One of a group of choices that reads as a plain button: whether it is
+    // the chosen one goes unheard.
+    for (qsizetype at = 0; at < census.lackingStops.size(); ++at)
+        if (census.lackingItems.at(at).endsWith(QLatin1String("state")) && inChoiceGroup(census.lackingStops.at(at)))
+            walk.fault(QStringLiteral("a choice without its checked or selected state: %1").arg(census.lackingItems.at(at)));
     return walk.audit;
 }
 

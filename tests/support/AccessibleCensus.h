@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace vantle::test {
 
@@ -16,19 +19,42 @@ namespace vantle::test {
 // - no name (or an empty one);
 // - a role that says nothing of what the stop does (none, a client area, a
 //   pane, a plain grouping);
-// - a choice (a control with a `checked`, `selected` or `isSelected`
-//   property) whose state carries neither checkable nor selectable.
+// - a choice (a checkable control, or one of two or more controls of a kind
+//   side by side with a `selected` or `isSelected` flag) whose state carries
+//   neither checkable nor selectable. A lone control with such a flag (a
+//   pill that opens a popover, lit while it holds a value) is no choice.
 // Turns accessibility on first, as a running screen reader does.
 struct AccessibleCensus {
     int stops = 0;
     int lacking = 0;
     // "<objectName or type>: <what it lacks>" for each stop that lacks something.
     QStringList lackingItems;
+    // The stops themselves, in the same order.
+    QList<QQuickItem*> lackingStops;
 };
 
 inline QString censusLabel(const QQuickItem* item)
 {
     return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+}
+
+inline bool hasChoiceFlag(const QQuickItem* item)
+{
+    return item->property("checkable").toBool() || item->property("isSelected").isValid()
+        || (item->property("selected").isValid() && item->property("selected").typeId() == QMetaType::Bool);
+}
+
+// One of a group of choices, as a listener should hear it.
+inline bool isChoice(const QQuickItem* item)
+{
+    if (item->property("checkable").toBool())
+        return true;
+    if (!hasChoiceFlag(item) || !item->parentItem())
+        return false;
+    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+    return std::any_of(siblings.begin(), siblings.end(), [item](const QQuickItem* sibling) {
+        return sibling != item && sibling->isVisible() && sibling->metaObject() == item->metaObject() && hasChoiceFlag(sibling);
+    });
 }
 
 // What one stop lacks for a screen reader, empty when nothing.
@@ -50,8 +76,7 @@ inline QString accessibleLack(QQuickItem* item)
     default:
         break;
     }
-    const bool choice = item->property("checkable").toBool() || item->property("isSelected").isValid()
-        || (item->property("selected").isValid() && item->property("selected").typeId() == QMetaType::Bool);
+    const bool choice = isChoice(item);
     const QAccessible::State state = iface->state();
     if (choice && !state.checkable && !state.selectable)
         lacks << QStringLiteral("state");
@@ -77,6 +102,7 @@ inline AccessibleCensus takeAccessibleCensus(QQuickWindow& window, QQuickItem* f
         if (!lack.isEmpty()) {
             ++census.lacking;
             census.lackingItems << QStringLiteral("%1: %2").arg(censusLabel(at), lack);
+            census.lackingStops << at;
         }
     }
     return census;

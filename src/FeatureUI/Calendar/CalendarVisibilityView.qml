@@ -72,6 +72,9 @@ Rectangle {
                 topPadding: Theme.metrics.space(1)
                 bottomPadding: Theme.metrics.space(1)
                 Accessible.name: slot.accessibleName
+                // A calendar shown or hidden, as its tick box says.
+                Accessible.checkable: true
+                Accessible.checked: slot.shown
                 onClicked: root.page.toggleCalendar(slot.calendarID)
 
                 contentItem: Row {

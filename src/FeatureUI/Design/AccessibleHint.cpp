@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QMetaType>
+#include <QQuickItem>
 #include <QtQml/qqml.h>
 
 #include <utility>
@@ -20,12 +21,32 @@ QObject* accessibleOf(QObject* item, bool make)
     return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, accessible), make);
 }
 
+bool isPopup(const QObject* owner)
+{
+    return owner && !owner->isQuickItemType() && owner->inherits("QQuickPopup");
+}
+
+// What a tool reads for `owner`: the item itself, or for a popup (no item of
+// its own) the item that holds it on screen, which tools read as the dialog
+// (the parent of its content, once it has one); null until then.
+QObject* readItemOf(QObject* owner)
+{
+    if (!isPopup(owner))
+        return owner;
+    const auto* content = owner->property("contentItem").value<QQuickItem*>();
+    return content ? content->parentItem() : nullptr;
+}
+
 } // namespace
 
 AccessibleHint::AccessibleHint(QObject* owner)
     : QObject(owner)
 {
     QAccessible::installActivationObserver(this);
+    // A popup's content (and with it the item tools read) comes after its
+    // properties: hand them over as it shows.
+    if (isPopup(owner))
+        connect(owner, SIGNAL(aboutToShow()), this, SLOT(apply()));
 }
 
 AccessibleHint::~AccessibleHint()
@@ -157,7 +178,10 @@ void AccessibleHint::apply()
 {
     if (m_accessible || (!m_given && !isSignalConnected(QMetaMethod::fromSignal(&AccessibleHint::activated))))
         return;
-    m_accessible = accessibleOf(parent(), true);
+    QObject* const read = readItemOf(parent());
+    if (!read)
+        return;
+    m_accessible = accessibleOf(read, true);
     if (!m_accessible)
         return;
     if (m_given & Role)

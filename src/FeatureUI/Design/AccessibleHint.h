@@ -24,6 +24,7 @@ namespace vantle {
 //   the item it names before reads as not selected again. One hint for a
 //   list, where a hint on every row would make an attached object and two
 //   bindings for each (a control's name is its own text already).
+// On a popup it names the popup's own item, which tools read as its dialog.
 // Only what is set is handed over, so a control's own name and role stay
 // its own; later changes follow. Until then no Accessible object is made:
 // Qt Quick announces each one it makes and looks up an accessibility plugin
@@ -109,7 +110,7 @@ private:
     // Hands one set value to the Accessible object, if it is made (or can
     // be, accessibility being on).
     void forward(Given given, const char* property, const QVariant& value);
-    void apply();
+    Q_SLOT void apply();
     // Marks the selected item as selected, and the one marked before (if
     // another) as not.
     void markSelectedItem();

@@ -27,6 +27,10 @@ T.Popup {
     // What had the keys before the dialog: they go back to it as it closes.
     property Item keysBefore: null
 
+    AccessibleHint.role: Accessible.Dialog
+    AccessibleHint.name: root.title
+    AccessibleHint.text: root.message
+
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -77,9 +81,6 @@ T.Popup {
         spacing: Theme.metrics.space(3)
         // Takes the keys as the dialog opens; Tab moves on to the buttons.
         focus: true
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.title
-        Accessible.description: root.message
         Keys.onReturnPressed: root.chooseByKeys()
         Keys.onEnterPressed: root.chooseByKeys()
         Keys.onEscapePressed: {

@@ -70,6 +70,7 @@ Item {
                 // A choice: checked while chosen, so the chosen one is read as such.
                 Accessible.checkable: true
                 Accessible.checked: chip.isSelected
+                Accessible.selectable: true
                 Accessible.selected: chip.isSelected
                 // Over AT-SPI a templated button's checked state is not read out: the chosen one says so.
                 Accessible.description: chip.isSelected ? qsTr("Selected") : ""

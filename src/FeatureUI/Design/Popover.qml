@@ -7,11 +7,13 @@ import Vantle.Theming
 // A popover with an arrow at `anchorItem`: on `preferredEdge` of it, on the
 // other side when that does not fit, then kept inside the window. A click
 // outside or Escape closes it and emits closed(); a click inside, on its
-// blank parts too, stays with it. Content is its children.
+// blank parts too, stays with it. Content is its children. A screen reader
+// reads it as a dialog named `title`, else by the control it hangs from.
 T.Popup {
     id: root
 
     property Item anchorItem
+    property string title
     property int preferredEdge: PopoverPlacement.Bottom
     readonly property real arrowSize: 8
     readonly property real inset: Theme.metrics.space(2)
@@ -28,6 +30,9 @@ T.Popup {
         root.placement = PopoverPlacement.compute(Qt.rect(a.x, a.y, a.width, a.height), body, Qt.rect(0, 0, overlay.width, overlay.height),
             root.preferredEdge, root.arrowSize, root.inset, root.cornerRadius);
     }
+
+    AccessibleHint.role: Accessible.Dialog
+    AccessibleHint.name: root.title.length > 0 ? root.title : (root.anchorItem?.Accessible.name ?? "")
 
     parent: T.Overlay.overlay
     modal: false

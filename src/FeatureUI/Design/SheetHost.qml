@@ -11,7 +11,9 @@ import Vantle.Theming
 // the host logs it once, and no dim is left for Escape to clear.
 // A sheet may declare its own look on its root item, read afresh for every
 // sheet presented: `sheetBackground` (the card's colour), `sheetPadding`
-// and `sheetBare` (no card, padding or shadow: the sheet draws its own). A
+// and `sheetBare` (no card, padding or shadow: the sheet draws its own); a
+// screen reader reads the sheet as a dialog named `sheetTitle`, else as its
+// root item is named. A
 // sheet taller than the window scrolls inside it.
 Item {
     id: root
@@ -44,6 +46,7 @@ Item {
     readonly property color sheetBackground: lookOf(sheet, "sheetBackground", Theme.colors.surfaceElevated)
     readonly property bool sheetBare: lookOf(sheet, "sheetBare", false) === true
     readonly property real sheetPadding: sheetBare ? 0 : lookOf(sheet, "sheetPadding", cardPadding)
+    readonly property string sheetTitle: lookOf(sheet, "sheetTitle", sheet?.Accessible.name ?? "")
     readonly property bool presented: popup !== null && (popup.opened || popup.visible)
 
     signal dismissRequested()

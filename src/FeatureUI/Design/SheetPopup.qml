@@ -12,6 +12,9 @@ T.Popup {
 
     required property SheetHost host
 
+    AccessibleHint.role: Accessible.Dialog
+    AccessibleHint.name: popup.host.sheetTitle
+
     parent: popup.host.overlayItem()
     modal: popup.host.modal
     dim: true

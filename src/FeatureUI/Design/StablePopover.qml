@@ -14,6 +14,8 @@ Item {
     id: root
 
     property Component content
+    // What a screen reader calls it: by default the control it hangs from.
+    property string title: root.host?.Accessible.name ?? ""
     property int anchorAlignment: Qt.AlignCenter
     property int preferredEdge: PopoverPlacement.Bottom
     readonly property bool opened: popover.opened
@@ -45,6 +47,7 @@ Item {
         id: popover
         objectName: "stablePopover"
         anchorItem: root
+        title: root.title
         preferredEdge: root.preferredEdge
         padding: 0
 

@@ -22,8 +22,10 @@ PlainHandButton {
 
     Accessible.name: root.title
     Accessible.description: root.accessibilityHint
-    Accessible.checkable: root.isSelected
+    Accessible.checkable: true
     Accessible.checked: root.isSelected
+    Accessible.selectable: true
+    Accessible.selected: root.isSelected
     containmentMask: ShapeMask {
         shape: ShapeMask.Capsule
         width: root.width

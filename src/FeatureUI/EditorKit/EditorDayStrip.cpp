@@ -209,6 +209,7 @@ void EditorDayStripModel::rebuild()
     const CalendarHelper cal = calendar();
     m_dayStarts = EditorDayRange::days(m_now, cal);
     QVariantList days;
+    QString selectedName;
     days.reserve(m_dayStarts.size());
     for (const QDateTime& day : std::as_const(m_dayStarts)) {
         const bool isToday = cal.isSameDay(day, m_now);
@@ -216,6 +217,8 @@ void EditorDayStripModel::rebuild()
         QString name = DateText::format(day, DateText::Skeleton::weekdayMonthDay, cal);
         if (isToday)
             name = QStringLiteral("Today, ") + name;
+        if (isSelected)
+            selectedName = name;
         days.append(QVariantMap {
             { QStringLiteral("date"), day },
             { QStringLiteral("weekday"), DateText::format(day, u"EEE", cal) },
@@ -230,6 +233,7 @@ void EditorDayStripModel::rebuild()
     if (days == m_days)
         return;
     m_days = std::move(days);
+    m_selectedName = selectedName;
     emit daysChanged();
 }
 

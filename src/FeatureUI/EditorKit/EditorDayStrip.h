@@ -66,6 +66,7 @@ class EditorDayStripModel : public QObject
     Q_PROPERTY(bool canPageBack READ canPageBack NOTIFY geometryChanged FINAL)
     Q_PROPERTY(bool canPageForward READ canPageForward NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList days READ days NOTIFY daysChanged FINAL)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY daysChanged FINAL)
 
 public:
     explicit EditorDayStripModel(QObject* parent = nullptr);
@@ -93,6 +94,9 @@ public:
     // Per tile: date, weekday, day, month, tooltip, accessibleName, isToday, isSelected.
     [[nodiscard]] QVariantList days() const { return m_days; }
     [[nodiscard]] QList<QDateTime> dayStarts() const { return m_dayStarts; }
+    // The selected tile's accessible name, empty when no tile is selected:
+    // what a screen reader hears of the strip, its one Tab stop.
+    [[nodiscard]] QString selectedName() const { return m_selectedName; }
 
     // The date a click on the tile reports: none for the selected tile.
     Q_INVOKABLE QVariant clickResult(int index) const;
@@ -122,6 +126,7 @@ private:
     EditorDayStripGeometry m_geometry;
     QList<QDateTime> m_dayStarts;
     QVariantList m_days;
+    QString m_selectedName;
 };
 
 } // namespace vantle

@@ -110,7 +110,8 @@ Item {
             clip: true
             activeFocusOnTab: true
             Accessible.role: Accessible.List
-            Accessible.name: root.accessibleName
+            // The row and its chosen day: the tiles are no stops of their own.
+            Accessible.name: model.selectedName.length > 0 ? qsTr("%1, %2").arg(root.accessibleName).arg(model.selectedName) : root.accessibleName
             Keys.onLeftPressed: root.selected(model.steppedDay(-1))
             Keys.onRightPressed: root.selected(model.steppedDay(1))
             Behavior on contentX {
@@ -151,8 +152,10 @@ Item {
                         focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.accessibleName
                         Accessible.description: isSelected ? qsTr("Removes the due date") : qsTr("Sets the due date")
-                        Accessible.checkable: isSelected
+                        Accessible.checkable: true
                         Accessible.checked: isSelected
+                        Accessible.selectable: true
+                        Accessible.selected: isSelected
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.tooltip
                         ToolTip.delay: 600

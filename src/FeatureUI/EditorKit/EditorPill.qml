@@ -35,8 +35,13 @@ PlainHandButton {
     Accessible.name: root.title
     Accessible.description: root.accessibilityHint
     Accessible.role: Accessible.Button
-    Accessible.checkable: root.isSelected
-    Accessible.checked: root.isSelected
+    // A choice reads as one of its group, selected while chosen (AT-SPI
+    // carries Qt's selected state, not its checkable one); a pill with a
+    // chevron opens a popover, and its title already says what it holds.
+    Accessible.checkable: !root.showsChevron
+    Accessible.checked: root.isSelected && !root.showsChevron
+    Accessible.selectable: !root.showsChevron
+    Accessible.selected: root.isSelected && !root.showsChevron
     containmentMask: ShapeMask {
         shape: ShapeMask.Capsule
         width: root.width

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.EditorKit
 import Vantle.Theming
@@ -9,6 +10,9 @@ import Vantle.Theming
 // an optional leading icon, the Emoji & Symbols button and, while the host's
 // quick-add reading recognises something, a preview with Apply. Text, focus
 // and preview are the host's: `text`/`textEdited`, `isFocused`/`focusEdited`.
+// Tab goes from the title straight on to the host's next field: the emoji
+// button is no Tab stop (Tab and Space would open the palette in place of
+// that field) but answers its own key, Ctrl+., from anywhere in the sheet.
 ColumnLayout {
     id: root
 
@@ -107,6 +111,7 @@ ColumnLayout {
                 singleParagraph: true
                 placeholder: root.placeholder
                 accessibleName: root.accessibilityLabel
+                accessibleDescription: qsTr("Ctrl+. opens Emoji & Symbols")
                 isFocused: root.isFocused
                 text: root.text
                 onFocusEdited: focused => root.focusEdited(focused)
@@ -130,13 +135,18 @@ ColumnLayout {
                 id: emojiButton
                 objectName: "emojiButton"
                 Accessible.name: qsTr("Emoji & Symbols")
-                focusPolicy: Qt.TabFocus
-                onClicked: {
-                    input.area.forceActiveFocus();
-                    root.focusEdited(true);
-                    paletteSlot.wanted = true;
-                    // After the focus has moved, so the palette keeps the input's caret.
-                    Qt.callLater((paletteSlot.content as EmojiPalette).open); // qmllint disable type
+                focusPolicy: Qt.NoFocus
+                action: T.Action {
+                    objectName: "emojiAction"
+                    shortcut: "Ctrl+."
+                    enabled: root.enabled
+                    onTriggered: {
+                        input.area.forceActiveFocus();
+                        root.focusEdited(true);
+                        paletteSlot.wanted = true;
+                        // After the focus has moved, so the palette keeps the input's caret.
+                        Qt.callLater((paletteSlot.content as EmojiPalette).open); // qmllint disable type
+                    }
                 }
                 // Made on the first click: most titles never open it.
                 FirstUseSlot {

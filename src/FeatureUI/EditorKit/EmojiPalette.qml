@@ -16,6 +16,7 @@ StablePopover {
     property int replaceEnd: 0
 
     preferredEdge: PopoverPlacement.Bottom
+    title: qsTr("Emoji & Symbols")
 
     onAboutToOpen: {
         const input = root.target;

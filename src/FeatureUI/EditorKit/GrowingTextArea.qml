@@ -14,6 +14,7 @@ Flickable {
     property alias text: area.text
     property string placeholder
     property string accessibleName
+    property string accessibleDescription
     property int minimumLines: 1
     property int maximumLines: 2
     property bool singleParagraph: false
@@ -66,6 +67,7 @@ Flickable {
         selectByMouse: true
         background: null
         Accessible.name: root.accessibleName
+        Accessible.description: root.accessibleDescription
         Keys.onTabPressed: event => {
             const next = area.nextItemInFocusChain(true);
             if (next && next !== area)

@@ -165,8 +165,10 @@ ColumnLayout {
                 enabled: !isDisabled
                 opacity: isDisabled ? 0.35 * 0.45 : (down ? 0.7 : 1)
                 Accessible.name: modelData.accessibleName
-                Accessible.checkable: isSelected
+                Accessible.checkable: true
                 Accessible.checked: isSelected
+                Accessible.selectable: true
+                Accessible.selected: isSelected
                 onClicked: model.pick(index)
                 containmentMask: ShapeMask {
                     shape: ShapeMask.Circle

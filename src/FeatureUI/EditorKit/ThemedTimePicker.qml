@@ -105,8 +105,10 @@ ColumnLayout {
         property string title
         property bool isSelected: false
         Accessible.name: title
-        Accessible.checkable: isSelected
+        Accessible.checkable: true
         Accessible.checked: isSelected
+        Accessible.selectable: true
+        Accessible.selected: isSelected
         contentItem: Rectangle {
             implicitWidth: 32
             implicitHeight: 24

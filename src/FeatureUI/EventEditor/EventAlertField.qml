@@ -41,6 +41,7 @@ Item {
             wanted: root.editor.showAlertPopover
             component: StablePopover {
                 objectName: "alertPopover"
+                title: qsTr("Alert")
                 anchorAlignment: Qt.AlignLeft | Qt.AlignVCenter
                 preferredEdge: PopoverPlacement.Leading
                 readonly property bool shown: root.editor.showAlertPopover // qmllint disable unqualified

@@ -16,6 +16,9 @@ StablePopover {
     property bool shown: false
     property string kind: "times"
 
+    // The date column's popover hangs from its button, the times' from the card.
+    title: root.kind === "date" ? (root.host?.Accessible.name ?? "") : qsTr("Times")
+
     onShownChanged: shown ? open() : close()
     // Made on demand, often because it is wanted at once.
     Component.onCompleted: if (shown) open()

@@ -48,8 +48,8 @@ Item {
     objectName: "eventEditorSheet"
     implicitWidth: 2 * root.outerPadding + 780 + (root.editor.showsMoreOptions ? root.gap + root.panelWidth : 0)
     implicitHeight: 2 * root.outerPadding + mainCard.implicitHeight
-    Accessible.role: Accessible.Dialog
-    Accessible.name: root.editor.headerTitle
+    // The dialog a screen reader hears, named by its host's popup.
+    readonly property string sheetTitle: root.editor.headerTitle
 
     function animated(animation: var, change: var) {
         if (Theme.motion.enableMicroAnimations)

@@ -92,6 +92,8 @@ Item {
             // What assistive tools read: the control gives its Button role
             // and its text (the title) as its name itself, once one turns
             // accessibility on; the sidebar's group marks the selected row.
+            // One of a list, the current page's row selected.
+            AccessibleHint.selectable: true
             FocusStage.staged: true
 
             // The button's own hover, not a handler's: the sidebar makes a row

@@ -32,8 +32,8 @@ EditorSheetChrome {
     readonly property alias optionRows: optionRows
 
     objectName: "reminderEditorSheet"
-    Accessible.role: Accessible.Dialog
-    Accessible.name: root.editor.headerTitle
+    // The dialog a screen reader hears, named by its host's popup.
+    readonly property string sheetTitle: root.editor.headerTitle
 
     function animated(change: var) {
         if (Theme.motion.enableMicroAnimations)

@@ -16,6 +16,7 @@ StablePopover {
     property bool isOpen: false
 
     preferredEdge: PopoverPlacement.Bottom
+    title: root.controller.accessibleDay(root.day)
 
     onIsOpenChanged: isOpen ? open() : close()
     Component.onCompleted: if (isOpen) open()
@@ -39,6 +40,7 @@ StablePopover {
                 font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
                 color: Theme.colors.textSecondary
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             ListView {
                 id: list

@@ -96,6 +96,7 @@ Item {
         anchors.rightMargin: Theme.metrics.space(2)
         height: parent.height
         Accessible.name: root.accessibleName
+        Accessible.selectable: true
         Accessible.selected: root.isSelected
         onClicked: root.clicked()
 

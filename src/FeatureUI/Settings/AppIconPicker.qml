@@ -37,6 +37,9 @@ Item {
                 objectName: "appIcon_" + option.modelData
                 width: root.cellWidth
                 Accessible.name: qsTr("%1 app icon").arg(root.model.title(option.modelData))
+                Accessible.checkable: true
+                Accessible.checked: option.isSelected
+                Accessible.selectable: true
                 Accessible.selected: option.isSelected
                 onClicked: root.model.choice = option.modelData
                 contentItem: Column {

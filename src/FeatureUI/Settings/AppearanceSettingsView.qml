@@ -44,6 +44,9 @@ SettingsColumn {
                     readonly property bool isSelected: root.engine !== null && root.engine.mode === modeCard.modelData.value
                     objectName: "modeCard_" + modeCard.modelData.value
                     Accessible.name: qsTr("%1 appearance").arg(modeCard.modelData.title)
+                    Accessible.checkable: true
+                    Accessible.checked: modeCard.isSelected
+                    Accessible.selectable: true
                     Accessible.selected: modeCard.isSelected
                     onClicked: root.engine.mode = modeCard.modelData.value
                     contentItem: Column {
@@ -114,6 +117,9 @@ SettingsColumn {
                                                          ? root.engine.accentSwatch(swatch.modelData.value) : "transparent"
                     objectName: "accentSwatch_" + swatch.modelData.value
                     Accessible.name: qsTr("%1 accent").arg(swatch.modelData.title)
+                    Accessible.checkable: true
+                    Accessible.checked: swatch.isSelected
+                    Accessible.selectable: true
                     Accessible.selected: swatch.isSelected
                     onClicked: root.engine.accent = swatch.modelData.value
                     contentItem: Column {
