@@ -214,6 +214,7 @@ Item {
                 Accessible.checked: segment.isSelected
                 Accessible.selectable: true
                 Accessible.selected: segment.isSelected
+                Accessible.description: segment.isSelected ? qsTr("Selected") : ""
 
                 HoverHandler {
                     id: hover

@@ -157,6 +157,9 @@ Item {
                 Accessible.checked: segment.isSelected
                 Accessible.selectable: true
                 Accessible.selected: segment.isSelected
+                // The desktop's screen reader speaks no state of a button: it
+                // hears the chosen one by its description.
+                Accessible.description: segment.isSelected ? qsTr("Selected") : ""
 
                 contentItem: Text {
                     text: segment.text

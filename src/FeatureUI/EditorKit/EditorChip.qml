@@ -21,7 +21,10 @@ PlainHandButton {
         Theme.metrics.borderWidth)
 
     Accessible.name: root.title
-    Accessible.description: root.accessibilityHint
+    // The desktop's screen reader speaks no state of a button: it hears the
+    // chosen one by its description.
+    Accessible.description: !(root.isSelected) ? root.accessibilityHint
+        : root.accessibilityHint.length > 0 ? qsTr("Selected") + ", " + root.accessibilityHint : qsTr("Selected")
     Accessible.checkable: true
     Accessible.checked: root.isSelected
     Accessible.selectable: true

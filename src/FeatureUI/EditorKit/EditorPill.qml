@@ -33,7 +33,10 @@ PlainHandButton {
 
     Layout.fillWidth: root.stretches
     Accessible.name: root.title
-    Accessible.description: root.accessibilityHint
+    // The desktop's screen reader speaks no state of a button: it hears the
+    // chosen one by its description.
+    Accessible.description: !(root.isSelected && !root.showsChevron) ? root.accessibilityHint
+        : root.accessibilityHint.length > 0 ? qsTr("Selected") + ", " + root.accessibilityHint : qsTr("Selected")
     Accessible.role: Accessible.Button
     // A choice reads as one of its group, selected while chosen (AT-SPI
     // carries Qt's selected state, not its checkable one); a pill with a

@@ -49,6 +49,9 @@ Item {
             compare(control.Accessible.name, "Mode");
             verify(segment(control, 1).Accessible.selected);
             verify(!segment(control, 0).Accessible.selected);
+            // What the desktop's screen reader says of the chosen one.
+            compare(segment(control, 1).Accessible.description, "Selected");
+            compare(segment(control, 0).Accessible.description, "");
         }
 
         function test_pillAppearsInPlaceAfterAnUnknownSelection() {
