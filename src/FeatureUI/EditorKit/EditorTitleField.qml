@@ -119,8 +119,12 @@ ColumnLayout {
                 Connections {
                     target: input.area
                     function onTextChanged() {
-                        if (input.area.text === root.text)
+                        // The host's own text (an item opened, a suggestion
+                        // applied): typing goes on at its end.
+                        if (input.area.text === root.text) {
+                            input.area.cursorPosition = input.area.length;
                             return;
+                        }
                         // The host's own text as the field shows it (its line
                         // breaks made spaces) comes inside the host's write,
                         // which telling it now would feed back into.

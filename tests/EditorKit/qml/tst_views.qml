@@ -194,6 +194,17 @@ Item {
             compare(title.text, "ab c d");
         }
 
+        // A title the host gives (an opened item, an applied suggestion)
+        // leaves the caret at its end, where typing goes on.
+        function test_theHostsTitleLeavesTheCaretAtItsEnd() {
+            title.text = "";
+            title.input.area.forceActiveFocus();
+            title.text = "Dentist";
+            compare(title.input.area.cursorPosition, 7);
+            keyClick(Qt.Key_S);
+            compare(title.text, "Dentists");
+        }
+
         function test_tabMovesOnAndNotesTakeReturn() {
             title.text = "ab";
             title.input.area.forceActiveFocus();
