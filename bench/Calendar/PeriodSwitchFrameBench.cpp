@@ -81,6 +81,7 @@ struct PageOnScreen {
     std::unique_ptr<CalendarStore> store;
     std::unique_ptr<EventStoreActor> actor;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(kToday, QTime(10, 0), kBerlin).toUTC());
+    PinnedDefaultClock pinnedClock { clock };
     std::unique_ptr<test::LiveCalendarServices> live;
     NavigationModel navigation { [c = clock] { return c->now(); } };
     std::unique_ptr<CalendarPageModel> page;
@@ -110,7 +111,6 @@ struct PageOnScreen {
         actor = std::make_unique<EventStoreActor>(*store, kBerlin);
         test::await(actor->requestFullAccessToEvents());
         live = std::make_unique<test::LiveCalendarServices>(*actor, dataHome, clock);
-        MinuteClock::setDefaultClock(clock);
         Theme::instance()->setEngine(live->themes.get());
         ServicesSingleton::install(live->services.get());
         NavigationSingleton::install(&navigation);
