@@ -40,6 +40,7 @@ struct ProfilePage {
     std::unique_ptr<CalendarStore> store;
     std::unique_ptr<EventStoreActor> actor;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(kProfileToday, QTime(10, 0), kProfileZone).toUTC());
+    PinnedDefaultClock pinnedClock { clock };
     std::unique_ptr<test::LiveCalendarServices> live;
     NavigationModel navigation { [c = clock] { return c->now(); } };
     std::unique_ptr<CalendarPageModel> page;
@@ -57,7 +58,6 @@ struct ProfilePage {
         actor = std::make_unique<EventStoreActor>(*store, kProfileZone);
         test::await(actor->requestFullAccessToEvents());
         live = std::make_unique<test::LiveCalendarServices>(*actor, dataHome, clock);
-        MinuteClock::setDefaultClock(clock);
         Theme::instance()->setEngine(live->themes.get());
         ServicesSingleton::install(live->services.get());
         NavigationSingleton::install(&navigation);

@@ -54,6 +54,7 @@ HomeView {
 // with places, notes and attendees) and `reminderCount` reminders due in it.
 struct HomeOnScreen {
     test::ServicesHarness harness;
+    PinnedDefaultClock pinnedClock { harness.clock };
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     bench::FrameWindow display;
     QQmlComponent component { &display.engine };
@@ -93,14 +94,12 @@ struct HomeOnScreen {
         Theme::instance()->setEngine(harness.theme.get());
         ServicesSingleton::install(harness.services.get());
         NavigationSingleton::install(&navigation);
-        MinuteClock::setDefaultClock(harness.clock);
         display.engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         component.setData(QString::fromLatin1(kHomePage).arg(filter).toUtf8(), QUrl(QStringLiteral("qrc:/bench/HomePage.qml")));
         display.show(QSize(1280, 820));
     }
     ~HomeOnScreen()
     {
-        MinuteClock::setDefaultClock(nullptr);
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);

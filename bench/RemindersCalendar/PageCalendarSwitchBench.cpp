@@ -92,6 +92,7 @@ Item {
 // on a clock at Wednesday 16 December 2026, 10:00 in Berlin.
 struct ProfilePage {
     test::ServicesHarness harness;
+    PinnedDefaultClock pinnedClock { harness.clock };
     NavigationModel navigation;
     QTemporaryDir folder;
     std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
@@ -106,7 +107,6 @@ struct ProfilePage {
         const QTimeZone zone(QByteArrayLiteral("Europe/Berlin"));
         const QDate today(2026, 12, 16);
         harness.clock->set(QDateTime(today, QTime(10, 0), zone).toUTC());
-        MinuteClock::setDefaultClock(harness.clock);
         Theme::instance()->setEngine(harness.theme.get());
         ServicesSingleton::install(harness.services.get());
         NavigationSingleton::install(&navigation);

@@ -37,6 +37,7 @@ struct RemindersCalendarOnScreen {
     };
 
     test::ServicesHarness harness;
+    PinnedDefaultClock pinnedClock { harness.clock };
     const QTimeZone zone { QByteArrayLiteral("Europe/Berlin") };
     test::RecordingCalendarHost host { CalendarHelper(zone, QLocale(QStringLiteral("en_US")), Weekday::monday), at(16, 10) };
     QList<Reminder> reminders;
@@ -45,7 +46,6 @@ struct RemindersCalendarOnScreen {
     explicit RemindersCalendarOnScreen(const Setup& setup)
     {
         harness.clock->set(at(16, 10));
-        MinuteClock::setDefaultClock(harness.clock);
         Theme::instance()->setEngine(harness.theme.get());
         host.defaults().setString(PreferenceKey::remindersCalendarRange.name, setup.range);
         host.defaults().setBool(PreferenceKey::remindersCalendarTimeSlots.name, setup.timeSlots);

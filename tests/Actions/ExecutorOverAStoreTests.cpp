@@ -1,6 +1,6 @@
 // The executor over the live calendar provider and a real event store in a
 // temporary folder: what an undo writes to the .ics files.
-#include "../Providers/EventStoreFixture.h"
+#include "ExecutorStoreFixture.h"
 
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
@@ -22,20 +22,15 @@ using namespace vantle::test;
 
 namespace {
 
-class ExecutorOverAStore : public EventStoreFixture
+class ExecutorOverAStore : public ExecutorStoreFixture
 {
 protected:
     ExecutorOverAStore()
-        : database(AppDatabase::inMemory())
-        , log(std::make_shared<ActivityLogStore>(*database))
     {
         auto provider = std::make_shared<LiveCalendarProvider>(*actor);
-        auto reminders = std::make_shared<MockRemindersProvider>(
-            ProviderAuthorization::fullAccess, QList<CalendarSummary> {}, QList<Reminder> {}, std::nullopt, clock);
-        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
-            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
-        executor = std::make_unique<ActionExecutor>(provider, reminders, notes, log, std::make_shared<LinkStore>(*database),
-            std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
+        auto reminders = noReminders();
+        auto notes = emptyNotes();
+        executor = executorOver(provider, provider, reminders, reminders, notes, notes);
     }
 
     void SetUp() override
@@ -73,9 +68,6 @@ protected:
         return *outcome.logID;
     }
 
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));
-    std::shared_ptr<AppDatabase> database;
-    std::shared_ptr<ActivityLogStore> log;
     std::unique_ptr<ActionExecutor> executor;
     CalendarEvent series;
 };
@@ -200,23 +192,17 @@ private:
     std::function<void()> m_elsewhere;
 };
 
-class MeetingNoteOverAStore : public EventStoreFixture
+class MeetingNoteOverAStore : public ExecutorStoreFixture
 {
 protected:
     MeetingNoteOverAStore()
-        : database(AppDatabase::inMemory())
-        , settings(std::make_shared<SettingsStore>(database->writer()))
     {
         auto provider = std::make_shared<LiveCalendarProvider>(*actor);
-        auto reminders = std::make_shared<MockRemindersProvider>(
-            ProviderAuthorization::fullAccess, QList<CalendarSummary> {}, QList<Reminder> {}, std::nullopt, clock);
+        auto reminders = noReminders();
         const NoteAccount account { NotesObjectID { QStringLiteral("x-account-1"), std::nullopt, std::nullopt }, QStringLiteral("Local") };
-        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> { account }, QList<NoteFolder> {},
-            QList<MockNotesProvider::Note> {}, QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
+        auto notes = emptyNotes({ account });
         auto writing = std::make_shared<NotesWrittenWhileTheEventChanges>(notes, [this] { writeElsewhere(); });
-        executor = std::make_unique<ActionExecutor>(provider, provider, reminders, reminders, notes, writing,
-            std::make_shared<ActivityLogStore>(*database), std::make_shared<LinkStore>(*database), settings,
-            [c = clock] { return c->now(); });
+        executor = executorOver(provider, provider, reminders, reminders, notes, writing);
         settings->set(true, AppSettingKey::notesWriteLinkIntoEventNotes);
     }
 
@@ -238,9 +224,6 @@ protected:
         rewriteFile(stored.calendarID, false, QStringLiteral("LOCATION:Room 1"), QStringLiteral("LOCATION:Room 12 (moved)"));
     }
 
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));
-    std::shared_ptr<AppDatabase> database;
-    std::shared_ptr<SettingsStore> settings;
     std::unique_ptr<ActionExecutor> executor;
     CalendarEvent stored;
 };

@@ -1,7 +1,7 @@
 // Edits through the executor over the live providers and a real store while
 // another program saves the same .ics file: right after the executor read
 // it, and at the last moment before the store replaces it.
-#include "../Providers/EventStoreFixture.h"
+#include "ExecutorStoreFixture.h"
 
 #include "Actions/ActionExecutor.h"
 #include "Actions/EditMerge.h"
@@ -100,20 +100,16 @@ private:
     std::function<void()>& m_afterRead;
 };
 
-class SaveRaceOverAStore : public EventStoreFixture
+class SaveRaceOverAStore : public ExecutorStoreFixture
 {
 protected:
     SaveRaceOverAStore()
-        : database(AppDatabase::inMemory())
     {
         auto calendar = std::make_shared<LiveCalendarProvider>(*actor);
         auto reminders
             = std::make_shared<LiveRemindersProvider>(*actor, ReminderExtrasReader(xdg.root() + QStringLiteral("/none")), switches);
-        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
-            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
-        executor = std::make_unique<ActionExecutor>(std::make_shared<ReadThenElsewhere>(calendar, afterRead), calendar, reminders,
-            reminders, notes, notes, std::make_shared<ActivityLogStore>(*database), std::make_shared<LinkStore>(*database),
-            std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
+        auto notes = emptyNotes();
+        executor = executorOver(std::make_shared<ReadThenElsewhere>(calendar, afterRead), calendar, reminders, reminders, notes, notes);
     }
 
     void SetUp() override
@@ -181,8 +177,6 @@ protected:
     [[nodiscard]] CalendarEvent eventNow() { return *awaitTask(actor->event(event.id)); }
     [[nodiscard]] Reminder reminderNow() { return *awaitTask(actor->reminder(reminder.id)); }
 
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));
-    std::shared_ptr<AppDatabase> database;
     FeatureSwitches switches { {} };
     std::function<void()> afterRead;
     std::unique_ptr<ActionExecutor> executor;

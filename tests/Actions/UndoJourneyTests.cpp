@@ -1,7 +1,7 @@
 // Journeys through the real executor, the live providers, a real vdir store
 // and a real activity log: a change, its undo, and the files compared with
 // what they held before the change, property by property.
-#include "../Providers/EventStoreFixture.h"
+#include "ExecutorStoreFixture.h"
 
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
@@ -79,21 +79,18 @@ void PrintTo(const JourneyCase& journey, std::ostream* out)
     *out << journey.name;
 }
 
-class UndoJourney : public EventStoreFixture, public ::testing::WithParamInterface<JourneyCase>
+class UndoJourney : public ExecutorStoreFixture, public ::testing::WithParamInterface<JourneyCase>
 {
 public:
     // For the journeys of the table.
     using EventStoreFixture::calendars;
     using EventStoreFixture::calendarTitled;
+    using ExecutorStoreFixture::log;
     UndoJourney()
-        : database(AppDatabase::inMemory())
-        , log(std::make_shared<ActivityLogStore>(*database))
-        , estimates(*database)
+        : estimates(*database)
     {
-        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
-            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
-        executor = std::make_unique<ActionExecutor>(events, reminders, notes, log, std::make_shared<LinkStore>(*database),
-            std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
+        auto notes = emptyNotes();
+        executor = executorOver(events, events, reminders, reminders, notes, notes);
     }
 
     void SetUp() override
@@ -216,9 +213,6 @@ public:
         perform(Action::updateEvent(occurrence(6, 3).id, draft, EventSpan::futureEvents));
     }
 
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(8, 0), Qt::UTC));
-    std::shared_ptr<AppDatabase> database;
-    std::shared_ptr<ActivityLogStore> log;
     TaskEstimateStore estimates;
     FeatureSwitches switches { {} };
     std::shared_ptr<LiveCalendarProvider> events = std::make_shared<LiveCalendarProvider>(*actor);

@@ -10,6 +10,7 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "PermissionCenter/PermissionCenter.h"
@@ -93,6 +94,7 @@ protected:
         root.reset();
         engine.reset();
         page.reset();
+        NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         services = nullptr;
         live.reset();
@@ -113,6 +115,9 @@ protected:
         services = live->services.get();
         ServicesSingleton::install(services);
         navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
+        // As the app does before any QML loads: a page model the views make
+        // themselves (CalendarRootView's default page) finds this one.
+        NavigationSingleton::install(navigation.get());
         page = std::make_unique<CalendarPageModel>(
             *services, *navigation, *defaults, clock, CalendarHelper(berlin(), QLocale(QStringLiteral("en_US")), Weekday::monday));
         page->model()->setViewMode(mode);

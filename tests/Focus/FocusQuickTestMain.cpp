@@ -2,6 +2,7 @@
 // preferences, a pinned clock and wakes that never come, made by
 // FocusTest.timer(state) from the test files.
 #include "FeatureUI/Design/CountdownTicker.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/FocusTimer.h"
@@ -84,11 +85,7 @@ class FocusTest : public QObject
     Q_OBJECT
 
 public:
-    FocusTest()
-    {
-        CountdownTicker::setDefaultClock(m_clock);
-        m_applications.add(QStringLiteral("spotify"));
-    }
+    FocusTest() { m_applications.add(QStringLiteral("spotify")); }
 
     // A fresh timer, idle at 25 minutes, or "running", "paused" (754 s left) or "finished".
     Q_INVOKABLE vantle::FocusTimer* timer(const QString& state)
@@ -165,6 +162,7 @@ private:
     std::vector<test::FakeMusicBackend*> m_backends;
     QTemporaryDir m_folder;
     std::shared_ptr<FixedClock> m_clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    PinnedClockOf<CountdownTicker> m_tickerClock { m_clock };
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;
     std::shared_ptr<AppDatabase> m_database = AppDatabase::inMemory();
     std::shared_ptr<SettingsStore> m_settings = std::make_shared<SettingsStore>(m_database->writer());

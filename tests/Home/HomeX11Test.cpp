@@ -25,6 +25,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -426,6 +427,10 @@ TEST_F(HomeX11, TheClockTicksOverTheStillShellAtItsPlace)
     QQuickItem* place = named(QStringLiteral("clockPlace"));
     QQuickItem* shell = named(QStringLiteral("shell"));
     ASSERT_TRUE(clock && place && shell);
+    // The software renderer (the sanitizer runs') redraws only what changed,
+    // so the window never lifts the clock over a still image of the shell.
+    if (view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "the software renderer keeps the clock in its place in the band";
     const auto lifted = [&] {
         return clock->parentItem() && clock->parentItem()->objectName() == QLatin1String("liveLayer")
             && shell->property("layer").value<QObject*>()->property("enabled").toBool();

@@ -383,3 +383,29 @@ TEST_F(FocusSwitchControllerTest, AStageHostGivesTheScheduleAndSeesItBeforeTheFl
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen.last().revealDelays.size(), 3);
 }
+
+// A controller that goes away during a pause on the real timer (its window
+// closed, the application quit) ends that switch there and then: the timer
+// may never fire again, and the suspended switch would hold its coroutine,
+// and the seams it keeps, for ever.
+TEST(FocusSwitchPause, AControllerGoneMidPauseLeavesNoSwitchSuspended)
+{
+    QTemporaryDir folder;
+    UserDefaults defaults(folder.filePath(QStringLiteral("preferences.json")));
+    writeDefault(defaults, PreferenceKey::focusSwitchAnimates, true);
+    writeDefault(defaults, PreferenceKey::focusSwitchPlaysSound, false);
+    auto sleeper = std::make_shared<TimerFocusSwitchSleeper>();
+    {
+        FocusSwitchController::Seams seams;
+        seams.sleeper = sleeper;
+        seams.defaults = &defaults;
+        seams.reduceMotion = [] { return false; };
+        FocusSwitchController controller(std::move(seams));
+        controller.switchFocus(true);
+        // Swapped, now in the pause before the reveal.
+        ASSERT_TRUE(controller.showsFocusPage());
+        ASSERT_TRUE(controller.switching());
+        ASSERT_GT(sleeper.use_count(), 2);
+    }
+    EXPECT_EQ(sleeper.use_count(), 1) << "the switch is still suspended in its pause";
+}

@@ -2,6 +2,7 @@
 // mocks, a pinned clock (Wed 2026-12-16 09:00 UTC) and panel models, actions,
 // tab models and focus timers made by ShellTest from the test files.
 #include "FeatureUI/Design/CountdownTicker.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Notch/NotchDayText.h"
@@ -63,7 +64,6 @@ class ShellTest : public QObject
 public:
     ShellTest()
     {
-        CountdownTicker::setDefaultClock(h.clock);
         NotchDayText::setClock(h.clock);
         Theme::instance()->setEngine(h.theme.get());
         ServicesSingleton::install(h.services.get());
@@ -260,6 +260,7 @@ private:
     }
 
     test::ServicesHarness h;
+    PinnedClockOf<CountdownTicker> m_tickerClock { h.clock };
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;
     QStringList m_calls;

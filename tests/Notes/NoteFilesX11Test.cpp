@@ -53,8 +53,10 @@ protected:
         ServicesHarness::Options options;
         options.liveNotes = notes;
         harness = std::make_unique<ServicesHarness>(std::move(options));
-        // The app's own controls, as the running app draws its menus.
-        QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
+        // The app's own controls, as the running app draws its menus: set
+        // once per program, before its first QML (NotesX11 shares it).
+        if (QQuickStyle::name() != QLatin1String("Vantle.Style"))
+            QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }

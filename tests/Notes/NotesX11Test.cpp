@@ -10,6 +10,7 @@
 
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QQuickStyle>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ protected:
         archive = await(harness->notes->createFolder(
                             QStringLiteral("Archive"), NotesObjectID { QStringLiteral("x-account-1"), std::nullopt, std::nullopt }))
                       .id;
+        // The app's own controls, as the running app draws with them: set
+        // once per program, before its first QML (NoteFilesX11 shares it).
+        if (QQuickStyle::name() != QLatin1String("Vantle.Style"))
+            QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }

@@ -397,15 +397,17 @@ TEST_F(RemindersPageX11, TheFirstSwitchFromTodayLeavesNoRowOfTodayDrawn)
     ASSERT_TRUE(click(waitFor(QStringLiteral("allRow"))));
     ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() == 15; })) << rows->property("count").toInt();
     ASSERT_TRUE(settled());
-    // Every row drawn in the viewport, with where it is drawn.
+    // Everything the list draws in the viewport, with where it is drawn. By
+    // any name: Today's row left behind had lost its reminder, and its name
+    // with it.
     QList<std::pair<QString, QRectF>> drawn;
     const QRectF viewport(0, 0, rows->width(), rows->height());
     for (QQuickItem* row : rows->property("contentItem").value<QQuickItem*>()->childItems()) {
-        if (!row->objectName().startsWith(QLatin1String("reminderRowItem_")) || !row->isVisible() || row->opacity() < 0.01)
+        if (!row->isVisible() || row->opacity() < 0.01 || row->width() <= 0 || row->height() <= 0)
             continue;
         const QRectF at = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
         if (viewport.intersects(at))
-            drawn.append({ row->objectName(), at });
+            drawn.append({ row->objectName().isEmpty() ? QStringLiteral("(a row without a reminder)") : row->objectName(), at });
     }
     EXPECT_GE(drawn.size(), 10);
     for (qsizetype i = 0; i < drawn.size(); ++i)

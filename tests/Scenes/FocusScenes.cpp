@@ -1,6 +1,7 @@
 // Focus timers in each state for the dial, pill and page scenes.
 #include "FeatureUI/Design/CountdownTicker.h"
 #include "FeatureUI/Design/FocusStage.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -104,7 +105,7 @@ const SceneHookRegistration focusScenes([](SceneFixture& fixture, const QString&
     if (!scene.startsWith(QLatin1String("focus-")) && scene != QLatin1String("main-window-timer-pill")
         && scene != QLatin1String("main-window-focus-wave"))
         return;
-    CountdownTicker::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedClockOf<CountdownTicker>>(fixture.clock()));
     auto scenes = std::make_shared<FocusScenes>(fixture.clock());
     qmlRegisterSingletonInstance("Vantle.Scenes.Focus", 1, 0, "FocusScenes", scenes.get());
     fixture.keep(scenes);

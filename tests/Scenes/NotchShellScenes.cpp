@@ -3,6 +3,7 @@
 // running and paused, all at the fixture's pinned moment.
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Design/CountdownTicker.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Notch/NotchDayText.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
@@ -138,7 +139,7 @@ private:
 const SceneHookRegistration notchShellSceneHook([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("notch-")))
         return;
-    CountdownTicker::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedClockOf<CountdownTicker>>(fixture.clock()));
     NotchDayText::setClock(fixture.clock());
     auto shell = std::make_shared<NotchShellScene>(fixture.clock());
     qmlRegisterSingletonInstance("Vantle.Scenes", 1, 0, "NotchShellScene", shell.get());

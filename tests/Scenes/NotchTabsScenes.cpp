@@ -177,7 +177,7 @@ const SceneHookRegistration notchTabsRegistration([](SceneFixture& fixture, cons
     if (!scene.startsWith(QLatin1String("notch-")) || scene == QLatin1String("notch-collapsed") || scene == QLatin1String("notch-expanded"))
         return;
     fixture.keep(std::make_shared<PinnedDefaultClock>(fixture.clock()));
-    CountdownTicker::setDefaultClock(fixture.clock());
+    fixture.keep(std::make_shared<PinnedClockOf<CountdownTicker>>(fixture.clock()));
     auto scenes = std::make_shared<NotchTabScenes>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.NotchTabs", 1, 0, "NotchTabScenes", scenes.get());
     fixture.keep(scenes);

@@ -135,6 +135,12 @@ protected:
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
         pinnedClock.reset();
+        // The app's preferences are one store for the whole program: what a
+        // test kept there (a range, time slots off) would greet the next test
+        // of the same program, which ctest never shows, as it runs each alone.
+        UserDefaults& preferences = UserDefaults::standard();
+        for (const QString& key : preferences.keys())
+            preferences.remove(key);
     }
 
     // The first shown item that `matches` (popups included: the window's

@@ -27,14 +27,17 @@ namespace {
 AppServices& installedServices()
 {
     AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
-    Q_ASSERT_X(services, "CalendarPageModel", "the service container is installed before QML loads");
+    // Checked in every build: a page over no services is no page at all.
+    if (!services)
+        qFatal("CalendarPageModel: the service container is installed before QML loads");
     return *services;
 }
 
 NavigationModel& installedNavigation()
 {
     NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
-    Q_ASSERT_X(navigation, "CalendarPageModel", "the navigation model is installed before QML loads");
+    if (!navigation)
+        qFatal("CalendarPageModel: the navigation model is installed before QML loads");
     return *navigation;
 }
 

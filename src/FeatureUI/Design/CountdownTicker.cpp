@@ -5,7 +5,7 @@
 namespace vantle {
 
 namespace {
-std::shared_ptr<Clock>& defaultClock()
+std::shared_ptr<Clock>& tickerDefaultClock()
 {
     static std::shared_ptr<Clock> clock = Clock::system();
     return clock;
@@ -21,11 +21,16 @@ QList<const CountdownTicker*>& tickers()
 
 void CountdownTicker::setDefaultClock(std::shared_ptr<Clock> clock)
 {
-    defaultClock() = clock ? std::move(clock) : Clock::system();
+    tickerDefaultClock() = clock ? std::move(clock) : Clock::system();
+}
+
+std::shared_ptr<Clock> CountdownTicker::defaultClock()
+{
+    return tickerDefaultClock();
 }
 
 CountdownTicker::CountdownTicker(QObject* parent)
-    : CountdownTicker(defaultClock(), parent)
+    : CountdownTicker(tickerDefaultClock(), parent)
 { }
 
 CountdownTicker::CountdownTicker(std::shared_ptr<Clock> clock, QObject* parent)

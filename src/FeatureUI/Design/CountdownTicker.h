@@ -36,8 +36,10 @@ public:
     void setActive(bool active);
     [[nodiscard]] QDateTime date() const { return m_date; }
 
-    // The clock of tickers made without one (the system's, unless a scene pins it).
+    // The clock of tickers made without one (the system's, unless a scene
+    // pins it: see PinnedClockOf<CountdownTicker>).
     static void setDefaultClock(std::shared_ptr<Clock> clock);
+    [[nodiscard]] static std::shared_ptr<Clock> defaultClock();
 
     // Milliseconds until the next tick (-1 while inactive).
     [[nodiscard]] qint64 nextTickIn() const;

@@ -41,7 +41,11 @@ Item {
     Item {
         id: card
         anchors.fill: parent
-        layer.enabled: root.clipsContent
+        // The software renderer draws no shader effect, and a layer whose
+        // effect is not drawn hides the whole card: a square clip there.
+        readonly property bool shaded: GraphicsInfo.api !== GraphicsInfo.Software
+        clip: root.clipsContent && !shaded
+        layer.enabled: root.clipsContent && shaded
         layer.effect: MaskEffect {
             maskSource: Rectangle {
                 width: card.width

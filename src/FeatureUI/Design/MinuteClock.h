@@ -58,21 +58,24 @@ private:
 // Pins the clock of the clocks QML creates for as long as it lives, then
 // gives back the one it found. The default clock is process-wide: a fixture
 // or scene that set it by hand and left it set would hand its "now" to every
-// view made after it.
-class PinnedDefaultClock
+// view made after it. `Owner` is a type with a static default clock
+// (MinuteClock, CountdownTicker).
+template<class Owner> class PinnedClockOf
 {
 public:
-    explicit PinnedDefaultClock(std::shared_ptr<Clock> clock)
-        : m_previous(MinuteClock::defaultClock())
+    explicit PinnedClockOf(std::shared_ptr<Clock> clock)
+        : m_previous(Owner::defaultClock())
     {
-        MinuteClock::setDefaultClock(std::move(clock));
+        Owner::setDefaultClock(std::move(clock));
     }
-    ~PinnedDefaultClock() { MinuteClock::setDefaultClock(std::move(m_previous)); }
-    PinnedDefaultClock(const PinnedDefaultClock&) = delete;
-    PinnedDefaultClock& operator=(const PinnedDefaultClock&) = delete;
+    ~PinnedClockOf() { Owner::setDefaultClock(std::move(m_previous)); }
+    PinnedClockOf(const PinnedClockOf&) = delete;
+    PinnedClockOf& operator=(const PinnedClockOf&) = delete;
 
 private:
     std::shared_ptr<Clock> m_previous;
 };
+
+using PinnedDefaultClock = PinnedClockOf<MinuteClock>;
 
 } // namespace vantle

@@ -5,12 +5,13 @@
 #include "Theming/Theme.h"
 
 #include <QCoreApplication>
-#include <QCoroTimer>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
+#include <coroutine>
+#include <utility>
 
 namespace vantle {
 
@@ -62,15 +63,49 @@ std::chrono::milliseconds secondsToMilliseconds(double seconds)
 
 } // namespace
 
+// One pause: its timer, and the switch waiting for it to end.
+struct TimerFocusSwitchSleeper::Pause {
+    QTimer timer;
+    std::coroutine_handle<> waiting;
+
+    void end()
+    {
+        timer.stop();
+        if (std::coroutine_handle<> resumed = std::exchange(waiting, {}))
+            resumed.resume();
+    }
+};
+
+namespace {
+
+struct PauseEnd {
+    TimerFocusSwitchSleeper::Pause& pause;
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { pause.waiting = waiting; }
+    void await_resume() const noexcept { }
+};
+
+} // namespace
+
 QCoro::Task<void> TimerFocusSwitchSleeper::sleep(std::chrono::milliseconds duration)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(duration);
-    // The timer's own awaiter: QCoro's signal awaiter would bind timeout()'s
+    Pause pause;
+    pause.timer.setSingleShot(true);
+    pause.timer.setTimerType(Qt::PreciseTimer);
+    // A lambda, not QCoro's signal awaiter: that would bind timeout()'s
     // private tag, which Qt passes as a null reference.
-    co_await timer;
+    QObject::connect(&pause.timer, &QTimer::timeout, &pause.timer, [&pause] { pause.end(); });
+    m_pauses.append(&pause);
+    pause.timer.start(duration);
+    co_await PauseEnd { pause };
+    m_pauses.removeOne(&pause);
+}
+
+void TimerFocusSwitchSleeper::wakeAll()
+{
+    // Each pause ended resumes its switch, which may start another pause.
+    while (!m_pauses.isEmpty())
+        m_pauses.takeFirst()->end();
 }
 
 void FocusSwitchController::setDefaultSeams(std::function<Seams()> make)
@@ -94,8 +129,10 @@ FocusSwitchController::FocusSwitchController(Seams seams, QObject* parent)
 
 FocusSwitchController::~FocusSwitchController()
 {
-    // A switch still suspended finds itself cancelled when it resumes.
+    // A switch still suspended finds itself cancelled when it resumes, and
+    // resumes now: its timer may never fire again.
     ++m_generation;
+    m_seams.sleeper->wakeAll();
 }
 
 QVariantMap FocusSwitchController::hideDelays() const

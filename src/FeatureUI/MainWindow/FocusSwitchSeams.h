@@ -61,6 +61,10 @@ class FocusSwitchSleeper
 public:
     virtual ~FocusSwitchSleeper() = default;
     virtual QCoro::Task<void> sleep(std::chrono::milliseconds duration) = 0;
+    // The switch's owner goes away: every pause still running ends now. A
+    // pause left on a timer that never fires again (the window closed, the
+    // application quit) would keep its whole switch suspended for ever.
+    virtual void wakeAll() { }
 };
 
 class EmptyFocusStageScheduler final : public FocusStageScheduler
@@ -90,6 +94,12 @@ class TimerFocusSwitchSleeper final : public FocusSwitchSleeper
 {
 public:
     QCoro::Task<void> sleep(std::chrono::milliseconds duration) override;
+    void wakeAll() override;
+
+    struct Pause;
+
+private:
+    QList<Pause*> m_pauses;
 };
 
 } // namespace vantle

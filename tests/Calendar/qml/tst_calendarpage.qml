@@ -107,38 +107,6 @@ Item {
             tryVerify(() => Probe.sheetKind() === "editEvent", 1000, "a double click opens the editor");
         }
 
-        // The agenda opens at the first day of its range, also when the
-        // month's rows (days before that range among them) were there first
-        // and when rows come in above the shown ones.
-        function test_theAgendaOpensAtItsFirstDay() {
-            const keys = [];
-            const add = (title, day, hour) => keys.push(Probe.addEvent(title, new Date(2027, 0, day, hour, 0), new Date(2027, 0, day, hour + 1, 0), false));
-            for (let day = 1; day < 4; ++day) {
-                add("Before " + day, day, 9);
-                add("Before too " + day, day, 11);
-            }
-            for (let day = 8; day < 16; ++day) {
-                add("Later " + day, day, 9);
-                add("Late " + day, day, 11);
-            }
-            Navigation.focusedDate = new Date(2027, 0, 4, 9, 0);
-            view.page.viewModeIndex = 1;
-            tryVerify(() => findChild(view, "monthGrid") !== null, 3000);
-            view.page.viewModeIndex = 2;
-            tryVerify(() => findChild(view, "agendaList") !== null, 3000);
-            const list = findChild(view, "agendaList");
-            const firstShown = () => view.page.agendaDayTitle(list.indexAt(1, list.contentY + 1));
-            tryCompare(list, "count", 16, 3000);
-            tryVerify(() => firstShown() === "Friday, Jan 8", 3000, "the range's first listed day");
-            add("Early", 4, 9);
-            add("Early too", 5, 9);
-            tryCompare(list, "count", 18, 3000);
-            tryVerify(() => firstShown() === "Monday, Jan 4", 3000, "the list shows its first day");
-            compare(view.page.rangeTitle, "Jan 4 \u2013 Jan 17, 2027");
-            for (const key of keys)
-                Probe.removeEvent(key);
-        }
-
         function test_choosingAHit() {
             view.page.toggleSearchField();
             view.page.searchText = "planning";

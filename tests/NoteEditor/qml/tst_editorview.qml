@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Vantle.NoteEditor
 import NoteEditorTest
@@ -403,12 +404,16 @@ Item {
             tryVerify(() => button.enabled);
             mouseMove(button, button.width / 2, button.height / 2);
             tryVerify(() => button.helpShown, 3000, "the tooltip shows on hover");
+            verify(button.ToolTip.visible === true, "as the button asks");
             mouseClick(button);
             const menu = named(view, data.menu);
             tryVerify(() => menu.opened);
             tryVerify(() => !button.helpShown, 1000, "the tooltip goes as the menu opens");
             mouseMove(button, button.width / 2 + 1, button.height / 2);
-            wait(0);
+            tryVerify(() => button.hovered, 1000, "the pointer is back over the button");
+            // The tooltip would show only after its delay: what is read is
+            // the button's request, which starts that delay.
+            verify(!button.ToolTip.visible, "and is not asked for while it is open");
             verify(!button.helpShown, "and stays away while it is open");
             keyClick(Qt.Key_Escape);
             tryVerify(() => !menu.visible);
