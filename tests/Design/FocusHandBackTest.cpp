@@ -1,13 +1,18 @@
 #include "FeatureUI/Design/FocusHandBack.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace vantle;
 
@@ -189,4 +194,51 @@ TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
         QQuickItem* to = FocusHandBack::target(c.occasion, given);
         EXPECT_EQ(to, item(c.expected)) << c.what << ": " << (to ? qPrintable(to->objectName()) : "nothing");
     }
+}
+
+// The control the rule hands the keys to shows its ring (Tab's reason) only
+// when the last press was a key's: after a click it takes them without one.
+TEST(FocusHandBackTest, TheKeysComeWithARingOnlyAfterAKey)
+{
+    FocusHandBack rule;
+    // A fresh window's first control, given the keys as the window activates.
+    const auto ringed = [&rule](QEvent& lastPress) -> std::optional<bool> {
+        QObject elsewhere;
+        QCoreApplication::sendEvent(&elsewhere, &lastPress);
+        QQuickWindow window;
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            Item {
+                width: 200; height: 100
+                Button { objectName: "first"; text: "First" }
+            })",
+            QUrl());
+        std::unique_ptr<QObject> scene(component.create());
+        if (!scene)
+            return std::nullopt;
+        auto* root = qobject_cast<QQuickItem*>(scene.get());
+        root->setParentItem(window.contentItem());
+        auto* first = scene->findChild<QQuickItem*>(QStringLiteral("first"));
+        window.resize(200, 100);
+        window.show();
+        window.requestActivate();
+        if (!first || !QTest::qWaitForWindowActive(&window)) {
+            ADD_FAILURE() << "no window";
+            return std::nullopt;
+        }
+        rule.setHome(window.contentItem(), root);
+        if (!rule.settle(root, FocusHandBack::WindowActivated) || !first->hasActiveFocus()) {
+            ADD_FAILURE() << "keys not handed: "
+                          << (window.activeFocusItem() ? qPrintable(window.activeFocusItem()->metaObject()->className()) : "none");
+            return std::nullopt;
+        }
+        return first->property("visualFocus").toBool();
+    };
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(ringed(click), std::optional(false)) << "after a click";
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(ringed(key), std::optional(true)) << "after a key";
 }

@@ -1,5 +1,7 @@
 #include "FeatureUI/Design/FocusHandBack.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -51,7 +53,26 @@ bool isBarePage(const QQuickItem* item, const QQuickItem* home)
 
 FocusHandBack::FocusHandBack(QObject* parent)
     : QObject(parent)
-{ }
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool FocusHandBack::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        m_lastPressWasKey = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_lastPressWasKey = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 bool FocusHandBack::isStray(const QQuickItem* focused, const QQuickItem* home, const QQuickItem* view, const QQuickItem* overlay)
 {
@@ -171,7 +192,8 @@ bool FocusHandBack::settle(QQuickItem* item, Occasion occasion, QQuickItem* befo
     if (!to)
         return false;
     const bool first = to != scene.before && to != scene.home && to != scene.modal && occasion != PopupOpened;
-    to->forceActiveFocus(first ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // The reason decides the ring: Tab's shows it, as a keyboard user needs.
+    to->forceActiveFocus(first && m_lastPressWasKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }
 

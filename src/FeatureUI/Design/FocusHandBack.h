@@ -82,6 +82,13 @@ public:
     // The scene of `window` as this rule reads it.
     [[nodiscard]] Scene sceneOf(QQuickWindow* window, QQuickItem* before) const;
 
+    // Whether the last press was a key's rather than the pointer's: a control
+    // the rule hands the keys to shows its ring only for a keyboard user.
+    [[nodiscard]] bool lastPressWasKey() const { return m_lastPressWasKey; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Home {
         QPointer<QQuickItem> view;
@@ -93,6 +100,7 @@ private:
     };
     QHash<QQuickWindow*, Home> m_homes;
     QHash<QQuickWindow*, Pending> m_pending;
+    bool m_lastPressWasKey = false;
 };
 
 } // namespace vantle
