@@ -169,8 +169,9 @@ protected:
         EXPECT_TRUE(focus->state().focused);
         // Events reach a tool only where the platform has its bridge (not
         // offscreen).
-        if (QAccessible::isActive())
+        if (QAccessible::isActive()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !focusEvents.isEmpty() && focusEvents.last() == item; }));
+        }
     }
 
     std::unique_ptr<QQuickView> view;

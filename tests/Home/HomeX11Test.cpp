@@ -489,7 +489,7 @@ TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
     ASSERT_TRUE(settled());
     QQuickItem* list = named(QStringLiteral("dayList"));
     ASSERT_TRUE(tabUntil(
-        view.get(), [&](QQuickItem* focus) { return holdsKeys(list, view.get()); }, 80))
+        view.get(), [&](QQuickItem*) { return holdsKeys(list, view.get()); }, 80))
         << "Tab never reached the days";
     const auto key = [&](const char* sequence) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(sequence) }) && settled(); };
     const struct {
@@ -507,8 +507,9 @@ TEST_F(HomeX11AtYearEnd, TheDayStripIsReadAsTheSelectedDayByItsOwnDate)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key ? step.key : "Tab");
-        if (step.key)
+        if (step.key) {
             ASSERT_TRUE(key(step.key));
+        }
         const AccessibleFocus spoken = accessibleFocus(view.get());
         EXPECT_EQ(spoken.name, step.spoken);
         EXPECT_TRUE(spoken.focused);
