@@ -209,11 +209,7 @@ protected:
     void SetUp() override
     {
         grantBoth();
-        EventDraft draft;
-        draft.title = QStringLiteral("Review");
-        draft.start = utc(2024, 6, 3, 9);
-        draft.end = draft.start.addSecs(3600);
-        draft.location = QStringLiteral("Room 1");
+        EventDraft draft = reviewDraft();
         draft.notes = QStringLiteral("Agenda first");
         stored = awaitTask(actor->createEvent(draft));
     }

@@ -39,6 +39,17 @@ protected:
             QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
     }
 
+    // The event the save tests start from: "Review" in "Room 1", an hour on 3 June 2024.
+    [[nodiscard]] static EventDraft reviewDraft()
+    {
+        EventDraft draft;
+        draft.title = QStringLiteral("Review");
+        draft.start = utc(2024, 6, 3, 9);
+        draft.end = draft.start.addSecs(3600);
+        draft.location = QStringLiteral("Room 1");
+        return draft;
+    }
+
     // Reminders with full access and no list, for tests whose reminders are not the store's.
     [[nodiscard]] std::shared_ptr<MockRemindersProvider> noReminders() const
     {

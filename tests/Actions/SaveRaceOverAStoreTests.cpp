@@ -115,12 +115,7 @@ protected:
     void SetUp() override
     {
         grantBoth();
-        EventDraft draft;
-        draft.title = QStringLiteral("Review");
-        draft.start = utc(2024, 6, 3, 9);
-        draft.end = draft.start.addSecs(3600);
-        draft.location = QStringLiteral("Room 1");
-        event = awaitTask(actor->createEvent(draft));
+        event = awaitTask(actor->createEvent(reviewDraft()));
         ReminderDraft task;
         task.title = QStringLiteral("Call the garage");
         task.notes = QStringLiteral("before noon");

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <mutex>
 
@@ -17,6 +19,33 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
+
+// Waits until every file of `folder` was last changed longer ago than the
+// store's window of untrusted stamps (100 ms), so the next read may keep it.
+// The file system stamps with the real clock, which a test cannot pin.
+void awaitTrustedStamps(const QString& folder)
+{
+    constexpr qint64 kWindowNs = 100'000'000;
+    const auto newest = [&folder] {
+        qint64 latest = 0;
+        for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+            struct stat st {
+            };
+            if (::stat(QFile::encodeName(info.filePath()).constData(), &st) == 0)
+                latest = std::max({ latest, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                    qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec });
+        }
+        return latest;
+    };
+    const qint64 latest = newest();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [latest] {
+            timespec now {};
+            clock_gettime(CLOCK_REALTIME, &now);
+            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec - latest > kWindowNs;
+        },
+        5000));
+}
 
 const QString kSeries
     = QStringLiteral("BEGIN:VEVENT\nUID:series\nDTSTAMP:20240101T000000Z\nSUMMARY:Weekly\n"
@@ -258,14 +287,14 @@ TEST_F(CalendarCache, EditsBetweenTwoWarmQueriesAreSeenAtOnce)
             QStringLiteral("Sharer") },
     };
     for (const Edit& edit : edits) {
-        QThread::msleep(150); // past the moments in which a fresh stamp is not trusted
+        awaitTrustedStamps(calendar.path);
         expectSameAsCold(edit.name);
         expectSameAsCold(edit.name);
         edit.apply();
         EXPECT_TRUE(titles().contains(edit.expected)) << edit.name;
         expectSameAsCold(edit.name);
     }
-    QThread::msleep(150);
+    awaitTrustedStamps(calendar.path);
     expectSameAsCold("before removal");
     ASSERT_TRUE(QFile::remove(file(QStringLiteral("gone.ics"))));
     EXPECT_FALSE(titles().contains(QStringLiteral("Gone")));
@@ -324,7 +353,7 @@ TEST_F(CalendarCache, ASecondWritersEditOfTheSameSizeAndStampIsSeenByTheNextQuer
         options.watchMode = mode;
         store = std::make_unique<CalendarStore>(defaults, consent, options);
         for (const Edit& edit : edits) {
-            QThread::msleep(150); // past the moments in which a fresh stamp is not trusted
+            awaitTrustedStamps(calendar.path);
             // Both months warm, twice: what the store keeps beside each item is in use.
             const QStringList before = month(edit.month);
             month(edit.month == june ? december : june);
