@@ -42,7 +42,9 @@ void awaitTrustedStamps(const QString& folder)
         [latest] {
             timespec now {};
             clock_gettime(CLOCK_REALTIME, &now);
-            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec - latest > kWindowNs;
+            // As the store judges it: a stamp that far from now either way.
+            const qint64 age = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - latest;
+            return age >= kWindowNs || age <= -kWindowNs;
         },
         5000));
 }
