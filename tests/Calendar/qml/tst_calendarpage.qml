@@ -111,8 +111,9 @@ Item {
             view.page.toggleSearchField();
             view.page.searchText = "planning";
             verify(view.page.isSearching);
-            tryVerify(() => findChild(view, "searchHit") !== null, 3000);
-            mouseClick(findChild(view, "searchHit"));
+            const list = findChild(view, "searchResults");
+            tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null, 3000);
+            mouseClick(list.itemAtIndex(0));
             compare(Probe.sheetKind(), "eventDetails");
             compare(view.page.searchText, "");
             verify(!view.page.isSearching);
@@ -120,13 +121,14 @@ Item {
 
             // By keys: the results are one Tab stop whose current hit starts
             // at the first upcoming one; the arrows move it, Return opens it.
+            // The wait is on the list's rows: clearing the field emptied it,
+            // and its old delegate can still be found until the new hits arrive.
             Probe.reset();
             view.page.searchText = "planning";
-            tryVerify(() => view.page.isSearching && findChild(view, "searchHit") !== null, 3000);
-            const results = findChild(view, "searchResults");
-            verify(results.activeFocusOnTab);
-            results.forceActiveFocus(Qt.TabFocusReason);
-            tryVerify(() => results.activeFocus);
+            tryVerify(() => view.page.isSearching && list.count > 0, 3000);
+            verify(list.activeFocusOnTab);
+            list.forceActiveFocus(Qt.TabFocusReason);
+            tryVerify(() => list.activeFocus);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Up);
             keyClick(Qt.Key_Return);
