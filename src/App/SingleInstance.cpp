@@ -80,11 +80,12 @@ SingleInstance::SingleInstance(QObject* parent)
 SingleInstance::~SingleInstance()
 {
     if (m_answering) {
-        QDBusConnection::sessionBus().unregisterObject(kObjectPath);
+        QDBusConnection(kConnectionName).unregisterObject(kObjectPath);
         QMetaObject::invokeMethod(m_published, &QObject::deleteLater);
         m_answering->quit();
         m_answering->wait();
     }
+    QDBusConnection::disconnectFromBus(kConnectionName);
 }
 
 void SingleInstance::setActionsReady()
@@ -112,9 +113,14 @@ QString SingleInstance::lockFilePath()
 
 SingleInstance::Role SingleInstance::claim()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    // A connection of its own: the shared session connection delivers no call
+    // until the main loop first runs, and a first start is busy on its main
+    // thread long before that, so another start would wait on it.
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(kConnectionName);
         return claimLock();
+    }
 
     m_answering = std::make_unique<QThread>();
     m_answering->setObjectName(QStringLiteral("single instance"));

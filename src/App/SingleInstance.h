@@ -23,6 +23,8 @@ class SingleInstance : public QObject
 public:
     static inline const QString kServiceName = QStringLiteral("com.vantle.app");
     static inline const QString kObjectPath = QStringLiteral("/com/vantle/app");
+    // The name of the bus connection that owns the service.
+    static inline const QString kConnectionName = QStringLiteral("vantle-single-instance");
 
     enum class Role {
         Primary, // this process is the one instance

@@ -1,10 +1,17 @@
+#include "App/SingleInstance.h"
 #include "AppProcess.h"
 #include "support/TestSupport.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
 
 #include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using namespace vantle;
 
@@ -41,6 +48,45 @@ TEST(SingleInstanceBus, AnInteractiveStartShowsTheWindow)
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("offscreen"));
     app.start({});
     EXPECT_TRUE(app.waitForOutput(kShown)) << app.output().toStdString();
+}
+
+// The first start answers another start from a thread of its own, so the
+// answer never waits on its main thread, which is busy making its views
+// while it starts; what was asked for runs once the notch is ready.
+TEST(SingleInstanceBus, AnotherStartIsAnsweredWhileTheMainThreadIsBusy)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    SingleInstance first;
+    ASSERT_EQ(first.claim(), SingleInstance::Role::Primary) << first.refusal().toStdString();
+    QStringList carriedOut;
+    QObject::connect(&first, &SingleInstance::actionActivated, [&carriedOut](const QString& action) { carriedOut << action; });
+
+    // This thread runs no events until the answer is in: were the answer
+    // made here, the call would end in the bus's own time-out instead.
+    std::promise<QDBusMessage> answered;
+    std::thread asking([&answered, address = bus.address()] {
+        const QString name = QStringLiteral("another-start");
+        {
+            QDBusConnection connection = QDBusConnection::connectToBus(address, name);
+            QDBusMessage call = QDBusMessage::createMethodCall(SingleInstance::kServiceName, SingleInstance::kObjectPath,
+                QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+            call << QStringLiteral("toggle-notch") << QVariant::fromValue(QVariantList()) << QVariantMap();
+            answered.set_value(connection.call(call, QDBus::Block));
+        }
+        QDBusConnection::disconnectFromBus(name);
+    });
+    const QDBusMessage answer = answered.get_future().get();
+    asking.join();
+    EXPECT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
+
+    // Not before the notch is ready, and then once.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(carriedOut.isEmpty());
+    first.setActionsReady();
+    EXPECT_TRUE(test::spinUntil([&carriedOut] { return !carriedOut.isEmpty(); }));
+    EXPECT_EQ(carriedOut, QStringList { QStringLiteral("toggle-notch") });
 }
 
 TEST(SingleInstanceLock, WithoutABusTheLockRefusesASecondStart)

@@ -48,9 +48,9 @@ TEST(SingleInstanceX11, AToggleDuringTheFirstStartIsAnsweredAtOnce)
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("com.vantle.app"), QStringLiteral("/com/vantle/app"),
         QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
     call << QStringLiteral("toggle-notch") << QVariant::fromValue(QVariantList()) << QVariantMap();
-    // Answered in well under a second alone; the bound leaves room for a
-    // machine busy with other tests, and stays below the old five-second wait.
-    const QDBusMessage answer = connection.call(call, QDBus::Block, 2500);
+    // How soon is the headless test's to show (the answer comes from a thread
+    // of its own); here the whole app carries the toggle out once it can.
+    const QDBusMessage answer = connection.call(call, QDBus::Block);
     EXPECT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
     EXPECT_TRUE(first.waitForOutput(QStringLiteral("Toggle notch requested by another start"))) << first.output().toStdString();
     QDBusConnection::disconnectFromBus(QStringLiteral("toggle-during-start"));
