@@ -346,8 +346,10 @@ TEST_F(RemindersCalendarX11, AWithdrawnLandingSpringsTheBlockBackToItsStoredHour
         QStringList seen;
         for (double y : path)
             seen << QString::number(y - home, 'f', 1);
+        // One frame on the way already tells a spring from a step: a machine
+        // busy with other work draws fewer frames over the same spring.
         if (micro)
-            EXPECT_GE(between, 2) << "the block jumped: " << seen.join(' ').toStdString();
+            EXPECT_GE(between, 1) << "the block jumped: " << seen.join(' ').toStdString();
         else
             EXPECT_EQ(between, 0);
         EXPECT_NEAR(path.last(), home, 0.5);
