@@ -310,7 +310,9 @@ struct PageModel {
     }
 };
 
-// The event provider, counting the month queries asked of it.
+// The event provider, counting the month queries asked of it. It gives no
+// content stamp, so a pass over it reads every month, as a start after a
+// change does.
 class CountingCalendar final : public CalendarProviding
 {
 public:

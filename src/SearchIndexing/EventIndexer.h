@@ -50,6 +50,7 @@ public:
     // The window's months in order, each inside one month of `calendar`,
     // covering the interval without gap or overlap.
     [[nodiscard]] static QList<Interval> monthChunks(const Interval& interval, const CalendarHelper& calendar);
+    // What it makes of an item changes only with kDocumentLayout.
     [[nodiscard]] static SearchDocument document(
         const CalendarEvent& event, const std::optional<QString>& calendarTitle, const QDateTime& now);
     [[nodiscard]] static Signature signature(const CalendarEvent& event);

@@ -49,6 +49,7 @@ public:
     ReminderIndexer(std::shared_ptr<RemindersProviding> reminders, std::shared_ptr<SearchIndexStore> store, int completedLookbackDays,
         std::shared_ptr<Clock> clock = Clock::system(), std::optional<CalendarHelper> calendar = std::nullopt);
 
+    // What it makes of an item changes only with kDocumentLayout.
     [[nodiscard]] static SearchDocument document(
         const Reminder& reminder, const std::optional<QString>& listTitle, const CalendarHelper& calendar, const QDateTime& now);
     [[nodiscard]] static Signature signature(const Reminder& reminder);
