@@ -293,3 +293,25 @@ TEST_F(IndexStarts, AStartOnALaterDayRedoesWhatTheMovedWindowsChange)
     EXPECT_EQ(awaitTask(index->keys(ItemKind::event)).size(), weeks + 1);
     EXPECT_EQ(titlesFound(QStringLiteral("taxes")), QStringList {});
 }
+
+// A write that fails leaves its pass without a kept digest: the next start
+// over the same files does the pass again and writes what the first could not.
+TEST_F(IndexStarts, AStartWhoseWriteFailedIsDoneAgainByTheNext)
+{
+    write(calendarFolder, QStringLiteral("standup.ics"), kStandup);
+    write(listFolder, QStringLiteral("milk.ics"), kMilk);
+    awaitTrustedStamps(calendarFolder);
+    awaitTrustedStamps(listFolder);
+    const auto execute = [this](const QString& sql) { database->writer()->write([&sql](DatabaseConnection& db) { db.execute(sql); }); };
+    execute(QStringLiteral("CREATE TRIGGER refuse_events BEFORE INSERT ON search_item_rows WHEN NEW.item_kind = 'event'\n"
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    start();
+    ASSERT_EQ(titlesFound(QStringLiteral("standup")), QStringList {});
+    ASSERT_EQ(titlesFound(QStringLiteral("milk")), QStringList { QStringLiteral("Buy milk") });
+
+    execute(QStringLiteral("DROP TRIGGER refuse_events"));
+    const StartFigures next = start();
+    EXPECT_GT(next.eventReads, 0);
+    EXPECT_EQ(next.reminderReads, 0);
+    EXPECT_EQ(titlesFound(QStringLiteral("standup")), QStringList { QStringLiteral("Standup") });
+}
