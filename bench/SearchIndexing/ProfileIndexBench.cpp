@@ -6,6 +6,10 @@
 // - "first_*": the first start, into an empty index;
 // - "second_*": the next start, an hour later, over the same unchanged files
 //   (a new store, nothing in memory, as after a restart);
+// - "edited_*": a start after another program rewrote one event's file;
+// - "next_day_*": a start the next day over the same files, whose windows
+//   moved;
+// - "db_mb_1" … "db_mb_4": the database after each of those four starts;
 // - "read_floor_*": a third new store answering the same reads with no
 //   index at all, what any pass costs before it compares or writes;
 // - "wal_peak_mb" beside "db_mb": the largest the database's log grew during
@@ -42,7 +46,10 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -54,8 +61,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -76,6 +85,9 @@ struct ProfileFiles {
         bench::ProfileShape shape = bench::scaledProfile(factor);
         shape.contacts = 0;
         bench::writeProfileStores(dataHome, kToday, shape);
+        // Past the moments in which a fresh file's stamps are not trusted,
+        // as a user's files are at a start.
+        QThread::msleep(200);
     }
 };
 
@@ -155,16 +167,41 @@ PassFigures readFloor(const ProfileFiles& files, const std::shared_ptr<Clock>& c
     timer.start();
     const double cpuBefore = bench::processCpuSeconds();
     const QDateTime now = clock->now();
-    const QDateTime local = now.toTimeZone(kBerlin);
-    for (const EventIndexer::Interval& chunk :
-        EventIndexer::monthChunks({ local.addYears(-2).toUTC(), local.addYears(2).toUTC() }, berlinCalendar())) {
+    const EventIndexer windowOf(nullptr, nullptr, 2, 2, clock, berlinCalendar());
+    for (const EventIndexer::Interval& chunk : EventIndexer::monthChunks(windowOf.window(now), berlinCalendar())) {
         const QList<CalendarEvent> events = QCoro::waitFor(tree.calendar->events(chunk.start, chunk.end, std::nullopt));
         benchmark::DoNotOptimize(events.size());
     }
     QCoro::waitFor(tree.reminders->lists());
     QCoro::waitFor(tree.reminders->reminders(ReminderQuery::incomplete(std::nullopt, std::nullopt, std::nullopt)));
-    QCoro::waitFor(tree.reminders->reminders(ReminderQuery::completed(now.addDays(-90), now, std::nullopt)));
+    const ReminderIndexer spanOf(nullptr, nullptr, 90, clock, berlinCalendar());
+    const auto [cutoff, until] = spanOf.completedSpan(now);
+    QCoro::waitFor(tree.reminders->reminders(ReminderQuery::completed(cutoff, until, std::nullopt)));
     return { double(timer.nsecsElapsed()) / 1e6, 1e3 * (bench::processCpuSeconds() - cpuBefore), 0 };
+}
+
+// Another program's edit of one event between two starts: its title
+// changed in place, then a pause until its stamps can be trusted, as any
+// later start would find them.
+void editOneEvent(const ProfileFiles& files)
+{
+    QDirIterator it(
+        QDir(files.dataHome).filePath(QStringLiteral("calendars")), { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadWrite))
+            continue;
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("\nSUMMARY:");
+        if (!bytes.contains("BEGIN:VEVENT") || at < 0)
+            continue;
+        bytes.insert(at + 9, "Edited ");
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        QThread::msleep(200);
+        return;
+    }
 }
 
 double megabytes(qint64 bytes)
@@ -180,6 +217,9 @@ void BM_ProfileIndexStarts(benchmark::State& state)
     PassFigures first;
     PassFigures second;
     PassFigures floor;
+    PassFigures edited;
+    PassFigures nextDay;
+    std::array<qint64, 4> dbSizes {};
     qint64 walPeak = 0;
     qint64 dbSize = 0;
     qint64 walAfter = 0;
@@ -208,8 +248,17 @@ void BM_ProfileIndexStarts(benchmark::State& state)
 
         clock->advance(3600 * 1000);
         second = start(files, *database, index, clock);
+        dbSizes[1] = QFileInfo(path).size();
         floor = readFloor(files, clock);
+
+        editOneEvent(files);
+        edited = start(files, *database, index, clock);
+        dbSizes[2] = QFileInfo(path).size();
+        clock->advance(24 * 3600 * 1000);
+        nextDay = start(files, *database, index, clock);
+        dbSizes[3] = QFileInfo(path).size();
     }
+    dbSizes[0] = dbSize;
     state.counters["first_ms"] = first.wallMs;
     state.counters["first_cpu_ms"] = first.cpuMs;
     state.counters["first_rows_written"] = double(first.rows);
@@ -222,6 +271,12 @@ void BM_ProfileIndexStarts(benchmark::State& state)
     // The index's own part of each start, the reads taken out.
     state.counters["second_over_floor_share_pct"]
         = 100.0 * std::max(0.0, second.cpuMs - floor.cpuMs) / std::max(1.0, first.cpuMs - floor.cpuMs);
+    state.counters["edited_ms"] = edited.wallMs;
+    state.counters["edited_rows_written"] = double(edited.rows);
+    state.counters["next_day_ms"] = nextDay.wallMs;
+    state.counters["next_day_rows_written"] = double(nextDay.rows);
+    for (int i = 0; i < 4; ++i)
+        state.counters["db_mb_" + std::to_string(i + 1)] = megabytes(dbSizes[size_t(i)]);
     state.counters["wal_peak_mb"] = megabytes(walPeak);
     state.counters["wal_after_mb"] = megabytes(walAfter);
     state.counters["db_mb"] = megabytes(dbSize);
@@ -255,7 +310,9 @@ struct PageModel {
     }
 };
 
-// The event provider, counting the month queries asked of it.
+// The event provider, counting the month queries asked of it. It gives no
+// content stamp, so a pass over it reads every month, as a start after a
+// change does.
 class CountingCalendar final : public CalendarProviding
 {
 public:

@@ -187,6 +187,15 @@ DatabaseMigrator makeMigrations()
                 { SearchIndexStore::contentHash(values), row.at(0), row.at(1), row.at(2) });
         }
     });
+    migrator.registerMigration(QStringLiteral("v11"), [](DatabaseConnection& db) {
+        // Per item kind, what the kind's documents were made from at the end
+        // of its last complete full pass (see SearchIndexStore::passStamp). A
+        // migration that empties or remakes the index must empty this too.
+        db.execute(QStringLiteral("CREATE TABLE search_pass_stamps (\n"
+                                  "    item_kind TEXT PRIMARY KEY,\n"
+                                  "    stamp BLOB NOT NULL\n"
+                                  ") WITHOUT ROWID"));
+    });
     return migrator;
 }
 

@@ -471,8 +471,39 @@ QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind)
         // map does not know (a rebuild is the way to repair the index).
         db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { rawValue(kind) });
         db.execute(QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) });
+        db.execute(QStringLiteral("DELETE FROM search_pass_stamps WHERE item_kind = ?"), { rawValue(kind) });
     });
     co_await std::move(pending2);
+}
+
+QCoro::Task<std::optional<QByteArray>> SearchIndexStore::passStamp(ItemKind kind)
+{
+    const auto pool = m_writer;
+    auto reading = pool->asyncRead([kind](DatabaseConnection& db) { return storedPassStamp(db, kind); });
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<void> SearchIndexStore::setPassStamp(ItemKind kind, std::optional<QByteArray> stamp)
+{
+    const auto pool = m_writer;
+    auto writing = pool->asyncWrite([kind, stamp](DatabaseConnection& db) {
+        if (storedPassStamp(db, kind) == stamp)
+            return;
+        if (stamp)
+            db.execute(QStringLiteral("INSERT OR REPLACE INTO search_pass_stamps (item_kind, stamp) VALUES (?, ?)"),
+                { rawValue(kind), SqlValue(*stamp) });
+        else
+            db.execute(QStringLiteral("DELETE FROM search_pass_stamps WHERE item_kind = ?"), { rawValue(kind) });
+    });
+    co_await std::move(writing);
+}
+
+std::optional<QByteArray> SearchIndexStore::storedPassStamp(DatabaseConnection& db, ItemKind kind)
+{
+    const auto rows = db.query(QStringLiteral("SELECT stamp FROM search_pass_stamps WHERE item_kind = ?"), { rawValue(kind) });
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front().optionalBlob(QStringLiteral("stamp"));
 }
 
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)

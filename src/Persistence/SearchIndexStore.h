@@ -6,6 +6,7 @@
 #include "Persistence/SearchHit.h"
 #include "Persistence/SqlValue.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -90,6 +91,15 @@ public:
     // pieces of kDeleteChunk ids, one short transaction each.
     QCoro::Task<void> deleteAll(ItemKind kind, QSet<QString> keep);
     QCoro::Task<QSet<QString>> keys(ItemKind kind);
+
+    // What the kind's entries were made from when its last complete full
+    // pass began (an indexer's own digest of its sources, taken without
+    // reading any item), or none. A start whose digest equals it has nothing
+    // to write. deleteAll(kind) clears it with the entries, so a stamp never
+    // outlives what it describes.
+    QCoro::Task<std::optional<QByteArray>> passStamp(ItemKind kind);
+    // Records it, or with none clears it; writes nothing when it is already so.
+    QCoro::Task<void> setPassStamp(ItemKind kind, std::optional<QByteArray> stamp);
     // Ranked by bm25 (title 3, body 1, container 0.5); absent or empty kinds
     // mean every kind. Text without terms returns nothing and runs nothing.
     QCoro::Task<QList<SearchHit>> search(QString query, std::optional<QSet<ItemKind>> kinds, int limit);
@@ -127,6 +137,7 @@ private:
     enum class Order { rank, date };
     QCoro::Task<QList<SearchHit>> hits(QString query, std::optional<QSet<ItemKind>> kinds, Order order, std::optional<int> limit);
     static void deleteRows(DatabaseConnection& db, const QList<ItemRef>& items);
+    [[nodiscard]] static std::optional<QByteArray> storedPassStamp(DatabaseConnection& db, ItemKind kind);
     static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
     // The documents that would change the table, in their order.
     static QList<SearchDocument> changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents);

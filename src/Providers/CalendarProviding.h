@@ -7,6 +7,8 @@
 #include "Providers/ChangeStream.h"
 
 #include <QCoroTask>
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -48,6 +50,11 @@ public:
     // A new, independent stream that signals every later change of events,
     // calendars or access. Returns at once.
     virtual ChangeStream changes() = 0;
+    // A digest of everything the calendars and events are read from, taken
+    // without reading any event: while it is the same, so is every answer.
+    // None when the provider cannot tell (the default) or cannot tell now.
+    // May fail.
+    virtual QCoro::Task<std::optional<QByteArray>> contentStamp() { co_return std::nullopt; }
 
 protected:
     CalendarProviding() = default;

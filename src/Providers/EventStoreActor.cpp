@@ -149,6 +149,14 @@ QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarE
     co_return result;
 }
 
+QCoro::Task<std::optional<QByteArray>> EventStoreActor::contentStamp(CalendarEntity entity)
+{
+    std::optional<QByteArray> stamp = co_await mapped(m_store.contentStamp(kindOf(entity)));
+    if (stamp)
+        stamp->append(m_zone.id());
+    co_return stamp;
+}
+
 QCoro::Task<std::optional<QString>> EventStoreActor::defaultCalendarID()
 {
     std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(StoreEntity::events));

@@ -89,6 +89,9 @@ public:
     [[nodiscard]] int subscriberCount() const { return m_broadcaster.subscriberCount(); }
 
     QCoro::Task<QList<CalendarSummary>> calendarSummaries(CalendarEntity entity);
+    // The store's digest of the entity's files (CalendarStore::contentStamp)
+    // with the zone due times are read in. May fail.
+    QCoro::Task<std::optional<QByteArray>> contentStamp(CalendarEntity entity);
     QCoro::Task<std::optional<QString>> defaultCalendarID();
     QCoro::Task<std::optional<QString>> defaultListID(DefaultCollectionUse use = DefaultCollectionUse::fileInto);
     QCoro::Task<CalendarSummary> createCalendar(

@@ -33,6 +33,12 @@ QCoro::Task<QList<CalendarSummary>> LiveCalendarProvider::calendars()
     co_return result;
 }
 
+QCoro::Task<std::optional<QByteArray>> LiveCalendarProvider::contentStamp()
+{
+    std::optional<QByteArray> stamp = co_await m_store.contentStamp(CalendarEntity::event);
+    co_return stamp;
+}
+
 QCoro::Task<std::optional<QString>> LiveCalendarProvider::defaultCalendarID()
 {
     std::optional<QString> id = co_await m_store.defaultCalendarID();

@@ -22,6 +22,7 @@ public:
     QCoro::Task<QList<CalendarEvent>> events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs) override;
     QCoro::Task<std::optional<CalendarEvent>> event(EventID id) override;
     ChangeStream changes() override;
+    QCoro::Task<std::optional<QByteArray>> contentStamp() override;
 
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft) override;
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) override;

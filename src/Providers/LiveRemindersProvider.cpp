@@ -4,6 +4,7 @@
 #include "CoreModels/ReminderTags.h"
 #include "CoreModels/TextRules.h"
 #include "CoreModels/VantleError.h"
+#include "Platform/Calendars/CalendarStore.h"
 #include "Platform/CapturedTask.h"
 #include "Platform/Logging.h"
 #include "Providers/EventStoreActor.h"
@@ -13,6 +14,7 @@
 #include "RemindersStore/ReminderKitClient.h"
 #include "RemindersStore/ReminderStoreError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QtConcurrent>
@@ -58,6 +60,19 @@ bool sameParent(const std::optional<ReminderID>& a, const std::optional<Reminder
     if (a.has_value() != b.has_value())
         return false;
     return !a || a->calendarItemIdentifier == b->calendarItemIdentifier;
+}
+
+// The stamps of the reminders databases' files (every "Data-*" file: the
+// databases and their logs) without opening any; "missing" without the
+// folder. None while one changed too recently to be trusted.
+std::optional<QByteArray> databasesStamp(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return QByteArray("missing");
+    QStringList names = QDir(folder).entryList({ QStringLiteral("Data-*") }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // The shared-memory index changes with every reader; the data is in the others.
+    names.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-shm")); });
+    return CalendarStore::fileStamps(folder, names);
 }
 
 } // namespace
@@ -131,6 +146,26 @@ QCoro::Task<bool> LiveRemindersProvider::requestAccess()
         throw ProviderError::underlying(error.errorDescription());
     }
     co_return granted;
+}
+
+QCoro::Task<std::optional<QByteArray>> LiveRemindersProvider::contentStamp()
+{
+    std::optional<QByteArray> stamp = co_await m_store.contentStamp(CalendarEntity::reminder);
+    if (!stamp)
+        co_return stamp;
+    const auto* client = std::get_if<std::shared_ptr<ReminderKitClient>>(&m_reminderKit);
+    if (m_switches.isOn(FeatureSwitch::remindersReminderKit) && client) {
+        stamp->append("extras:client");
+    } else if (m_switches.isOn(FeatureSwitch::remindersStoreReads)) {
+        const std::optional<QByteArray> databases = databasesStamp(m_storeReader.storesDirectory());
+        if (!databases)
+            co_return std::nullopt;
+        stamp->append("extras:databases");
+        stamp->append(*databases);
+    } else {
+        stamp->append("extras:none");
+    }
+    co_return stamp;
 }
 
 QCoro::Task<QList<CalendarSummary>> LiveRemindersProvider::lists()

@@ -47,6 +47,10 @@ public:
     QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) override;
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID id) override;
     ChangeStream changes() override;
+    // The store's digest with where flag, tags and parent come from: the
+    // extras client keeps them in the store's files, the reminders
+    // databases in files whose stamps join the digest.
+    QCoro::Task<std::optional<QByteArray>> contentStamp() override;
 
     QCoro::Task<Reminder> createReminder(ReminderDraft draft) override;
     QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft) override;

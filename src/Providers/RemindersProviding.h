@@ -8,6 +8,8 @@
 #include "Providers/ChangeStream.h"
 
 #include <QCoroTask>
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -40,6 +42,9 @@ public:
     virtual QCoro::Task<std::optional<Reminder>> reminder(ReminderID id) = 0;
     // A new, independent stream that signals every later change. Returns at once.
     virtual ChangeStream changes() = 0;
+    // As CalendarProviding::contentStamp, for the lists and reminders with
+    // their flag, tags and parent. May fail.
+    virtual QCoro::Task<std::optional<QByteArray>> contentStamp() { co_return std::nullopt; }
 
 protected:
     RemindersProviding() = default;

@@ -64,12 +64,14 @@ EventIndexer::Signature EventIndexer::signature(const CalendarEvent& event)
 
 EventIndexer::Interval EventIndexer::window(const QDateTime& now) const
 {
+    if (m_yearsBack == 0 && m_yearsForward == 0)
+        return Interval { now, now };
     // Wall-clock years in the user's zone; a date the calendar cannot form
     // leaves that side at now.
-    const QDateTime local = m_dateCalendar.toLocal(now);
-    const QDateTime back = local.addYears(-m_yearsBack);
-    const QDateTime forward = local.addYears(m_yearsForward);
-    return Interval { back.isValid() ? back.toUTC() : now, forward.isValid() ? forward.toUTC() : now };
+    const QDate today = m_dateCalendar.localDay(now);
+    const std::optional<QDateTime> back = m_dateCalendar.startOfDay(today.addYears(-m_yearsBack));
+    const std::optional<QDateTime> forward = m_dateCalendar.startOfDay(today.addYears(m_yearsForward).addDays(1));
+    return Interval { back && back->isValid() ? back->toUTC() : now, forward && forward->isValid() ? forward->toUTC() : now };
 }
 
 QCoro::Task<bool> EventIndexer::hasAccess()
@@ -110,6 +112,24 @@ QCoro::Task<EventIndexer::Fetch> EventIndexer::fetch(std::optional<Signatures> p
         }
     }
     co_return result;
+}
+
+QCoro::Task<std::optional<QByteArray>> EventIndexer::contentStamp()
+{
+    co_await afterVisibleReads();
+    std::optional<QByteArray> stamp = co_await m_calendar->contentStamp();
+    if (!stamp)
+        co_return stamp;
+    // The window moves with the day: a series yields other occurrences in
+    // it though no file changed.
+    const Interval span = window(m_clock->now());
+    stamp->append(QStringLiteral("|events %1|%2|%3|%4")
+                      .arg(kDocumentLayout)
+                      .arg(span.start.toMSecsSinceEpoch())
+                      .arg(span.end.toMSecsSinceEpoch())
+                      .arg(QString::fromUtf8(m_dateCalendar.timeZone().id()))
+                      .toUtf8());
+    co_return stamp;
 }
 
 ChangeStream EventIndexer::providerChanges()

@@ -50,17 +50,25 @@ public:
     // The window's months in order, each inside one month of `calendar`,
     // covering the interval without gap or overlap.
     [[nodiscard]] static QList<Interval> monthChunks(const Interval& interval, const CalendarHelper& calendar);
+    // What it makes of an item changes only with kDocumentLayout.
     [[nodiscard]] static SearchDocument document(
         const CalendarEvent& event, const std::optional<QString>& calendarTitle, const QDateTime& now);
     [[nodiscard]] static Signature signature(const CalendarEvent& event);
 
-    // From now moved back and forward by whole years; empty for 0 and 0.
+    // Whole days of the user's zone, from the start of today moved back by
+    // whole years to the end of today moved forward by them; empty for 0 and
+    // 0. The same all day, so a start later the same day indexes the same.
     [[nodiscard]] Interval window(const QDateTime& now) const;
+
+    // Raised whenever what document() makes of an event changes, so a stamp
+    // kept by an older build is not taken for this one's.
+    static constexpr int kDocumentLayout = 1;
 
 private:
     QCoro::Task<bool> hasAccess() override;
     QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) override;
     ChangeStream providerChanges() override;
+    QCoro::Task<std::optional<QByteArray>> contentStamp() override;
     QCoro::Task<QHash<QString, QString>> calendarTitles();
 
     const std::shared_ptr<CalendarProviding> m_calendar;

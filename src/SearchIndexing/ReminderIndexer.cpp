@@ -57,15 +57,14 @@ QCoro::Task<QHash<QString, QString>> ReminderIndexer::listTitleByID()
 QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatures> previous)
 {
     const QDateTime now = m_clock->now();
-    // A fixed span of 86,400-second days, no calendar arithmetic.
-    const QDateTime cutoff = now.addSecs(-qint64(m_completedLookbackDays) * 24 * 3600);
+    const auto [cutoff, until] = completedSpan(now);
     // Each read behind any the user waits for: reminders share the event store's queue.
     co_await afterVisibleReads();
     const QHash<QString, QString> titles = co_await listTitleByID();
     co_await afterVisibleReads();
     const QList<Reminder> incomplete = co_await m_reminders->reminders(ReminderQuery::incomplete(std::nullopt, std::nullopt, std::nullopt));
     co_await afterVisibleReads();
-    const QList<Reminder> completed = co_await m_reminders->reminders(ReminderQuery::completed(cutoff, now, std::nullopt));
+    const QList<Reminder> completed = co_await m_reminders->reminders(ReminderQuery::completed(cutoff, until, std::nullopt));
     // Both answers in turn, read where they are (a joined copy would copy
     // every reminder).
     const qsizetype total = incomplete.size() + completed.size();
@@ -76,11 +75,11 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
     // later answer (the completed one) is the one indexed. Walking from the
     // end, the first answer met for an id is its last, and `indexed` alone
     // tells whether one was met; the documents are then put back in order.
-    const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
     Fetch result;
     result.indexed.reserve(total);
     if (!previous)
         result.docs.reserve(total);
+    const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
     for (qsizetype i = total - 1; i >= 0; --i) {
         const Reminder& reminder = at(i);
         const QString& key = reminder.id.calendarItemIdentifier;
@@ -95,6 +94,32 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
     }
     std::reverse(result.docs.begin(), result.docs.end());
     co_return result;
+}
+
+std::pair<QDateTime, QDateTime> ReminderIndexer::completedSpan(const QDateTime& now) const
+{
+    const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
+    // The fixed span first, no calendar arithmetic, then out to whole days.
+    const QDateTime reach = now.addSecs(-qint64(m_completedLookbackDays) * 24 * 3600);
+    const std::optional<QDateTime> tomorrow = calendar.startOfDay(calendar.localDay(now).addDays(1));
+    return { calendar.startOfDay(reach).toUTC(), tomorrow ? tomorrow->toUTC() : now };
+}
+
+QCoro::Task<std::optional<QByteArray>> ReminderIndexer::contentStamp()
+{
+    co_await afterVisibleReads();
+    std::optional<QByteArray> stamp = co_await m_reminders->contentStamp();
+    if (!stamp)
+        co_return stamp;
+    const auto [cutoff, until] = completedSpan(m_clock->now());
+    const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
+    stamp->append(QStringLiteral("|reminders %1|%2|%3|%4")
+                      .arg(kDocumentLayout)
+                      .arg(cutoff.toMSecsSinceEpoch())
+                      .arg(until.toMSecsSinceEpoch())
+                      .arg(QString::fromUtf8(calendar.timeZone().id()))
+                      .toUtf8());
+    co_return stamp;
 }
 
 ChangeStream ReminderIndexer::providerChanges()

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vantle {
 
@@ -48,14 +49,25 @@ public:
     ReminderIndexer(std::shared_ptr<RemindersProviding> reminders, std::shared_ptr<SearchIndexStore> store, int completedLookbackDays,
         std::shared_ptr<Clock> clock = Clock::system(), std::optional<CalendarHelper> calendar = std::nullopt);
 
+    // What it makes of an item changes only with kDocumentLayout.
     [[nodiscard]] static SearchDocument document(
         const Reminder& reminder, const std::optional<QString>& listTitle, const CalendarHelper& calendar, const QDateTime& now);
     [[nodiscard]] static Signature signature(const Reminder& reminder);
+
+    // The completed reminders a pass takes: from the start of the day the
+    // look-back's fixed span of 86,400-second days reaches, in the user's
+    // zone, to the end of today. The same all day, so a start later the same
+    // day indexes the same.
+    [[nodiscard]] std::pair<QDateTime, QDateTime> completedSpan(const QDateTime& now) const;
+
+    // As EventIndexer::kDocumentLayout.
+    static constexpr int kDocumentLayout = 1;
 
 private:
     QCoro::Task<bool> hasAccess() override;
     QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) override;
     ChangeStream providerChanges() override;
+    QCoro::Task<std::optional<QByteArray>> contentStamp() override;
     QCoro::Task<QHash<QString, QString>> listTitleByID();
 
     const std::shared_ptr<RemindersProviding> m_reminders;

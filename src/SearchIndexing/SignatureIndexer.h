@@ -9,6 +9,7 @@
 #include "SearchIndexing/EventLoopTurn.h"
 #include "SearchIndexing/VisibleReads.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -33,6 +34,12 @@ namespace vantle {
 // only the items whose signature moved and removes the ones that vanished.
 // `indexed` lives in memory only: the first full pass of a run hands every
 // document to the store, which writes only those whose entry differs.
+//
+// A kind whose sources can say they are unchanged without being read (see
+// contentStamp) skips that pass: the stamp of its last complete full pass is
+// kept beside the index, and a first pass that finds the same stamp reads
+// and writes nothing. It stays the kind's first pass, so the first change
+// notice runs a full pass.
 //
 // Invariants:
 // - A pass whose provider reads fail changes nothing: not the index, not
@@ -135,6 +142,11 @@ protected:
     // provider cannot be read.
     virtual QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) = 0;
     virtual ChangeStream providerChanges() = 0;
+    // A digest of everything the kind's documents are made from (the
+    // provider's content, the window, the document layout), taken without
+    // reading any item; none when it cannot be told (the default). Equal
+    // digests must mean a full pass would write nothing. May fail.
+    virtual QCoro::Task<std::optional<QByteArray>> contentStamp() { co_return std::nullopt; }
 
     // Identifier to name over `items` in order; the first of a shared id wins.
     template<class Item, class Id, class Name>
@@ -355,14 +367,45 @@ private:
         co_return result;
     }
 
+    // The stamp `reading` gives; none when it fails.
+    static QCoro::Task<std::optional<QByteArray>> stampOrNone(QCoro::Task<std::optional<QByteArray>> reading)
+    {
+        std::optional<QByteArray> stamp;
+        try {
+            auto read = co_await std::move(reading);
+            stamp = std::move(read);
+        } catch (...) {
+            stamp.reset();
+        }
+        co_return stamp;
+    }
+
     QCoro::Task<void> fullPassLocked(bool fromScratch)
     {
         const bool proceed = co_await accessCheckLocked();
         if (proceed) {
+            // Taken before anything is read: a change while the pass reads
+            // leaves a stamp that the next start's does not match.
+            const std::optional<QByteArray> stamp = co_await stampOrNone(contentStamp());
+            std::optional<QByteArray> stored;
+            if (stamp && !fromScratch) {
+                stored = co_await stampOrNone(m_store->passStamp(m_kind));
+                if (stored == stamp && !m_stopping) {
+                    // What the last complete pass wrote is what this one would.
+                    ++m_finishedPasses;
+                    co_return;
+                }
+            }
+            m_writeFailed = false;
             auto fetched = co_await fetchAbsorbing(std::nullopt);
             if (fetched && !m_stopping) {
+                // The stamp goes before the first write (a rebuild's removal
+                // takes it along): a pass cut short by a stop or a failure
+                // must not leave one that a later start could match.
                 if (fromScratch)
                     co_await absorbing(m_store->deleteAll(m_kind));
+                else if (stored)
+                    co_await absorbing(m_store->setPassStamp(m_kind, std::nullopt));
                 // Moved, not copied, into the call: see writeWhole.
                 Signatures current = fetched->indexed;
                 co_await writeWhole(std::move(fetched->docs), std::move(current));
@@ -372,6 +415,8 @@ private:
             if (fetched && !m_stopping) {
                 m_indexed = std::move(fetched->indexed);
                 m_needsFullPass = false;
+                if (stamp && !m_writeFailed)
+                    co_await absorbing(m_store->setPassStamp(m_kind, stamp));
             }
         }
         ++m_finishedPasses;
@@ -447,8 +492,13 @@ private:
         plan->changed = QList<SearchDocument>();
         if (!m_stopping)
             co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
-        if (bulk && !m_stopping)
-            co_await absorbing(m_store->settleLog());
+        if (bulk && !m_stopping) {
+            // Not a write of the index: a log it could not empty now leaves
+            // the pass complete.
+            try {
+                co_await m_store->settleLog();
+            } catch (...) { }
+        }
     }
 
     // Bounded pieces, so a pass never holds the writer for long; the store
@@ -480,13 +530,15 @@ private:
         }
     }
 
-    static QCoro::Task<void> absorbing(QCoro::Task<void> write)
+    QCoro::Task<void> absorbing(QCoro::Task<void> write)
     {
         try {
             co_await std::move(write);
         } catch (...) {
             // A failed write is not retried: the item is written again when it
-            // changes, or at the next full pass.
+            // changes, or at the next full pass, which the pass's stamp is
+            // then not kept to skip.
+            m_writeFailed = true;
         }
     }
 
@@ -496,6 +548,7 @@ private:
     AsyncLock m_lock;
     Signatures m_indexed;
     bool m_needsFullPass = true;
+    bool m_writeFailed = false; // by the full pass under way
     bool m_watching = false;
     bool m_stopping = false;
     quint64 m_finishedPasses = 0;

@@ -26,7 +26,7 @@ namespace {
 
 QString golden()
 {
-    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v10.sql"));
+    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v11.sql"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -38,7 +38,8 @@ void exec(DatabasePool& pool, const QString& sql, const QList<SqlValue>& argumen
 }
 
 const QStringList kAllMigrations { QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"),
-    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9"), QStringLiteral("v10") };
+    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9"), QStringLiteral("v10"),
+    QStringLiteral("v11") };
 
 } // namespace
 
@@ -54,7 +55,7 @@ TEST(AppDatabase, FreshFileReachesTheCurrentSchemaWithPrivatePermissions)
     EXPECT_EQ(DatabaseMigrator::appliedIdentifiers(*database->writer()), kAllMigrations);
     const QString dump = schemaDump(*database->writer());
     if (qEnvironmentVariableIsSet("VANTLE_WRITE_GOLDEN")) {
-        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v10.sql"));
+        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v11.sql"));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(dump.toUtf8());
     }

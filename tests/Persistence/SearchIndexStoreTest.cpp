@@ -239,3 +239,25 @@ TEST_F(SearchIndexStoreTest, RowsWithUnknownKindsOrNoIdAreLeftOut)
     });
     EXPECT_EQ(ids(QStringLiteral("shared")), QStringList { QStringLiteral("n") });
 }
+
+// A kind's pass stamp goes with its entries: once they are emptied (a
+// rebuild, access taken away), no later start may take the stamp for what
+// the index holds.
+TEST_F(SearchIndexStoreTest, APassStampGoesWithItsKindsEntries)
+{
+    const QByteArray events("events-digest");
+    const QByteArray reminders("reminders-digest");
+    awaitTask(store.setPassStamp(ItemKind::event, events));
+    awaitTask(store.setPassStamp(ItemKind::reminder, reminders));
+    EXPECT_EQ(awaitTask(store.passStamp(ItemKind::event)), events);
+
+    vantle::test::StatementLog log(*database->writer());
+    awaitTask(store.setPassStamp(ItemKind::event, events));
+    EXPECT_EQ(log.count(QStringLiteral("INSERT")) + log.count(QStringLiteral("DELETE")), 0);
+
+    awaitTask(store.deleteAll(ItemKind::event));
+    EXPECT_EQ(awaitTask(store.passStamp(ItemKind::event)), std::nullopt);
+    EXPECT_EQ(awaitTask(store.passStamp(ItemKind::reminder)), reminders);
+    awaitTask(store.setPassStamp(ItemKind::reminder, std::nullopt));
+    EXPECT_EQ(awaitTask(store.passStamp(ItemKind::reminder)), std::nullopt);
+}

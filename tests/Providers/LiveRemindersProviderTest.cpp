@@ -1,4 +1,5 @@
 #include "EventStoreFixture.h"
+#include "support/TrustedStamps.h"
 
 #include "CoreModels/ProviderError.h"
 #include "Providers/FeatureSwitches.h"
@@ -224,4 +225,45 @@ TEST_F(LiveRemindersProviderTest, AParentWithSubtasksMovesThroughTheExtrasClient
     awaitTask(provider.updateReminder(parent.id, moved));
     EXPECT_EQ(
         client->calls, QStringList { QStringLiteral("move ") + parent.id.calendarItemIdentifier + QStringLiteral(" to ") + other.id });
+}
+
+// The digest a start compares before it reads: flag, tags and parent from the
+// reminders databases join it through their files' stamps, and which source
+// is on is part of it.
+TEST_F(LiveRemindersProviderTest, TheContentStampFollowsTheExtrasDatabases)
+{
+    const QString stores = xdg.path(QStringLiteral("stores"));
+    ASSERT_TRUE(QDir().mkpath(stores));
+    FeatureSwitches databases { {} };
+    databases.setSwitchedOff({ FeatureSwitch::remindersReminderKit });
+    LiveRemindersProvider reading { *actor, ReminderExtrasReader(stores), databases, client, writer };
+    const auto writeFile = [&stores](const char* name, const QByteArray& bytes) {
+        QFile file(QDir(stores).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write(bytes);
+    };
+    const auto trustedStamp = [&] {
+        awaitTrustedStamps(stores);
+        awaitTrustedStamps(calendars.folderOf(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true));
+        return awaitTask(reading.contentStamp());
+    };
+
+    writeFile("Data-1.sqlite", "database");
+    const std::optional<QByteArray> first = trustedStamp();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(awaitTask(reading.contentStamp()), first);
+
+    // Readers touch the shared-memory index alone: not a change.
+    writeFile("Data-1.sqlite-shm", "index");
+    EXPECT_EQ(trustedStamp(), first);
+    // A write the service has not yet moved out of its log.
+    writeFile("Data-1.sqlite-wal", "frame");
+    const std::optional<QByteArray> logged = trustedStamp();
+    EXPECT_NE(logged, first);
+    writeFile("Data-2.sqlite", "another");
+    EXPECT_NE(trustedStamp(), logged);
+
+    const std::optional<QByteArray> fromDatabases = awaitTask(reading.contentStamp());
+    databases.setSwitchedOff({ FeatureSwitch::remindersReminderKit, FeatureSwitch::remindersStoreReads });
+    EXPECT_NE(awaitTask(reading.contentStamp()), fromDatabases);
 }

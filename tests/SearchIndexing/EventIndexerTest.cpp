@@ -76,13 +76,15 @@ TEST(EventIndexerChunks, twoYearsEachSideOfMidMonthGiveFortyNineContiguousMonths
 {
     auto indexer = std::make_shared<EventIndexer>(nullptr, nullptr, 2, 2, std::make_shared<FixedClock>(kNow), utcCalendar());
     const EventIndexer::Interval window = indexer->window(kNow);
-    EXPECT_EQ(window.start, utc(2024, 6, 15, 12));
-    EXPECT_EQ(window.end, utc(2028, 6, 15, 12));
+    // Whole days, the same at any time of the day.
+    EXPECT_EQ(window.start, utc(2024, 6, 15));
+    EXPECT_EQ(window.end, utc(2028, 6, 16));
+    EXPECT_EQ(indexer->window(utc(2026, 6, 15, 23, 59, 59)), window);
     const QList<EventIndexer::Interval> chunks = EventIndexer::monthChunks(window, utcCalendar());
     ASSERT_EQ(chunks.size(), 49);
-    EXPECT_EQ(chunks.first(), (EventIndexer::Interval { utc(2024, 6, 15, 12), utc(2024, 7, 1) }));
+    EXPECT_EQ(chunks.first(), (EventIndexer::Interval { utc(2024, 6, 15), utc(2024, 7, 1) }));
     EXPECT_EQ(chunks[1], (EventIndexer::Interval { utc(2024, 7, 1), utc(2024, 8, 1) }));
-    EXPECT_EQ(chunks.last(), (EventIndexer::Interval { utc(2028, 6, 1), utc(2028, 6, 15, 12) }));
+    EXPECT_EQ(chunks.last(), (EventIndexer::Interval { utc(2028, 6, 1), utc(2028, 6, 16) }));
     for (qsizetype i = 1; i < chunks.size(); ++i)
         EXPECT_EQ(chunks[i - 1].end, chunks[i].start);
 }

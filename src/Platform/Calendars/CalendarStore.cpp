@@ -120,6 +120,18 @@ QCoro::Task<QList<CalendarSource>> CalendarStore::sources()
     co_return result;
 }
 
+QCoro::Task<std::optional<QByteArray>> CalendarStore::contentStamp(StoreEntity entity)
+{
+    auto pending = onQueue([this, entity] { return m_engine->contentStamp(entity); });
+    auto result = co_await pending;
+    co_return result;
+}
+
+std::optional<QByteArray> CalendarStore::fileStamps(const QString& folder, const QStringList& names)
+{
+    return CalendarStoreEngine::fileStamps(folder, names);
+}
+
 QCoro::Task<QList<CalendarCollection>> CalendarStore::collections(StoreEntity entity)
 {
     auto pending = onQueue([this, entity] {

@@ -90,6 +90,18 @@ public:
     // Moves the folder to the freedesktop trash.
     QCoro::Task<void> deleteCollection(QString id);
 
+    // A digest of everything the entity's items are read from, taken
+    // without reading any file: equal digests, equal answers to every
+    // query (see CalendarStoreEngine::contentStamp). None when it cannot be
+    // told now.
+    QCoro::Task<std::optional<QByteArray>> contentStamp(StoreEntity entity);
+    // The same rule for files the store does not keep but whose content a
+    // reader beside it adds: the identity of each of the named files of
+    // `folder` ("none" for one that is not there), without reading any.
+    // None while one changed too recently for its stamps to be trusted. Any
+    // thread; blocking.
+    [[nodiscard]] static std::optional<QByteArray> fileStamps(const QString& folder, const QStringList& names);
+
     // Occurrences overlapping [from, to), repeating events expanded, by start.
     QCoro::Task<QList<StoreEvent>> events(QDateTime from, QDateTime to, std::optional<QSet<QString>> calendarIds);
     QCoro::Task<std::optional<StoreEvent>> event(StoreEventRef ref);

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -250,6 +251,75 @@ bool CalendarStoreEngine::isRacy(const FileIdentity& identity)
     const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     const qint64 age = nowNs - std::max(identity.modifiedNs, identity.changedNs);
     return age < kTrustAfterNs && age > -kTrustAfterNs;
+}
+
+std::optional<QByteArray> CalendarStoreEngine::contentStamp(StoreEntity entity)
+{
+    if (!granted(entity))
+        return std::nullopt;
+    applyJournal();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    // Each part with its length, so no two sequences of parts run together alike.
+    const auto add = [&digest](QByteArrayView bytes) {
+        const qint64 size = bytes.size();
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        digest.addData(bytes);
+    };
+    add(m_local.id());
+    for (const CalendarCollection& c : collections(entity)) {
+        add(c.id.toUtf8());
+        add(c.title.toUtf8());
+        add(QFile::encodeName(c.path));
+        const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return std::nullopt;
+        const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+        QSet<QString> symlinks;
+        const QStringList names = icsFileNames(c.path, &symlinks);
+        add(QByteArray::number(names.size()));
+        const QDir dir(c.path);
+        for (const QString& name : names) {
+            add(QFile::encodeName(name));
+            // Through a link, the file it names: a change there changes its stamps.
+            const std::optional<FileIdentity> identity = identityIn(folder, name);
+            if (!identity) {
+                add("none");
+                continue;
+            }
+            if (isRacy(*identity))
+                return std::nullopt;
+            const std::array<qint64, 6> parts { qint64(identity->device), qint64(identity->inode), identity->size, identity->modifiedNs,
+                identity->changedNs, qint64(identity->links) };
+            add(QByteArrayView(reinterpret_cast<const char*>(parts.data()), qsizetype(sizeof parts)));
+            const auto cached = m_cache.find(dir.filePath(name));
+            if (cached != m_cache.end() && cached->identity != *identity)
+                m_cache.erase(cached);
+        }
+        const auto listed = m_listings.find(c.path);
+        if (listed != m_listings.end() && listed->names != names)
+            listed->stale = true;
+    }
+    return digest.result();
+}
+
+std::optional<QByteArray> CalendarStoreEngine::fileStamps(const QString& folder, const QStringList& names)
+{
+    QByteArray stamps;
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        stamps += QFile::encodeName(name) + '\0';
+        const std::optional<FileIdentity> identity = identityOf(dir.filePath(name));
+        if (!identity) {
+            stamps += "none\n";
+            continue;
+        }
+        if (isRacy(*identity))
+            return std::nullopt;
+        stamps += QByteArray::number(identity->device) + ',' + QByteArray::number(identity->inode) + ','
+            + QByteArray::number(identity->size) + ',' + QByteArray::number(identity->modifiedNs) + ','
+            + QByteArray::number(identity->changedNs) + ',' + QByteArray::number(identity->links) + '\n';
+    }
+    return stamps;
 }
 
 void CalendarStoreEngine::noteOutsideChanges()

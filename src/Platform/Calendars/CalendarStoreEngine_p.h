@@ -127,6 +127,19 @@ public:
     void setFlagged(const QString& identifier, bool flagged);
     void moveReminder(const QString& identifier, const QString& listId);
 
+    // A digest of everything the entity's items are read from, taken with
+    // one stat per file and no read: the local zone, each collection's id,
+    // title and folder, and each .ics file's name and identity (inode, size,
+    // modification and change times in nanoseconds, links). Another program
+    // can set a file's modification time back but not its change time, so
+    // any write gives a new digest. None without access, when a folder
+    // cannot be opened, or when a file changed too recently for its stamps
+    // to be trusted. Cached reads of another version than the digest saw
+    // are dropped, so what is read next is at least as new as the digest.
+    [[nodiscard]] std::optional<QByteArray> contentStamp(StoreEntity entity);
+    // See CalendarStore::fileStamps.
+    [[nodiscard]] static std::optional<QByteArray> fileStamps(const QString& folder, const QStringList& names);
+
     // The roots saw activity (another tool, sync, or our own writes):
     // folder listings and collection records are read again on next use, and
     // files read too soon after a change to trust their stamps are read again.

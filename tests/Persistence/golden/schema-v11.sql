@@ -96,6 +96,12 @@ CREATE TABLE search_item_rows (
     PRIMARY KEY (item_kind, item_id, index_rowid)
 ) WITHOUT ROWID;
 
+-- table search_pass_stamps
+CREATE TABLE search_pass_stamps (
+    item_kind TEXT PRIMARY KEY,
+    stamp BLOB NOT NULL
+) WITHOUT ROWID;
+
 -- table settings
 CREATE TABLE settings (
     key TEXT PRIMARY KEY,
