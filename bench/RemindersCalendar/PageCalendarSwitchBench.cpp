@@ -14,6 +14,10 @@
 // once the switch's event is handled: no loop runs here to do it, and the
 // calendars of earlier switches would otherwise live on (their items, their
 // bindings to the page) and make each later switch slower.
+// Beside them, two floors: one month cell's opacity stepped in the
+// calendar (a redraw of the page as it stands), and one rectangle's colour
+// changed in a bare window of the page's size (the driver's draw and swap
+// of a window that size, under every frame of the switch).
 // The graphics driver keeps the shaders it compiles in a cache on disk (a
 // user's ~/.cache), so a process's first switch compiles them only in the
 // very first session: the bench keeps its cache beside the program, and
@@ -245,6 +249,42 @@ void BM_RemindersPageCalendarRedrawFloor(benchmark::State& state)
     test::spinFor(200);
 }
 BENCHMARK(BM_RemindersPageCalendarRedrawFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+const char* const kBareWindow = R"(import QtQuick
+Rectangle {
+    color: "#f0f0f0"
+    Rectangle { objectName: "swatch"; x: 400; y: 300; width: 200; height: 120; color: "#3060c0" }
+})";
+
+// A bare window of the page's size, for the floor under every frame.
+struct BareWindow {
+    bench::FrameWindow display;
+    QQuickItem* swatch = nullptr;
+    BareWindow()
+    {
+        QQuickItem* view = display.load(kBareWindow, QStringLiteral("qrc:/bench/BareWindow.qml"), QSizeF(1280, 800));
+        display.show(QSize(1280, 800));
+        swatch = bench::namedItem(view, QStringLiteral("swatch"));
+    }
+};
+
+// The driver's floor: one rectangle's colour changed in a bare window of
+// the page's size, to its frame. A switch draws at least one such frame
+// (with llvmpipe, the draw and the swap of the whole window), so no switch
+// is quicker than this.
+void BM_BareWindowFrameFloor(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    BareWindow& bare = bench::sharedScreen<BareWindow>();
+    bool blue = true;
+    for (auto _ : state) {
+        blue = !blue;
+        if (!bare.display.timeToFrame(state, [&] { bare.swatch->setProperty("color", blue ? QColor(0x3060c0) : QColor(0xc06030)); }))
+            return;
+    }
+}
+BENCHMARK(BM_BareWindowFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // With 600 reminders (600) and, as the floor under it, with none (0): the
 // month's frame with its cells but no chip to make.

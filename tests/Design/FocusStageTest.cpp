@@ -140,6 +140,7 @@ TEST(FocusStageSchedule, ViewsOffStageGetNoDelays)
     };
     const FocusStageSchedule schedule = registry.schedule();
     EXPECT_EQ(QSet<QString>(schedule.hideDelays.keyBegin(), schedule.hideDelays.keyEnd()), (QSet<QString> { "shown", "list", "rowIn" }));
+    EXPECT_EQ(schedule.offStage, (QSet<QString> { "noWidth", "noHeight", "outside", "touching", "rowScrolledOut", "cell" }));
     EXPECT_FALSE(schedule.revealDelays.contains("cell"));
     EXPECT_NEAR(schedule.hideTime, 0.07 * 2 + 0.35, 1e-9);
 }
@@ -366,61 +367,140 @@ TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
     ASSERT_TRUE(test::spinUntil([&] { return stageOf(late)->progress() == 1.0 && stageOf(second)->progress() == 1.0; }, 3000));
 }
 
-TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
-{
+namespace {
+
+// A 400 × 300 stage made from `items` (QML inside an Item that is the stage
+// of `stageHost`), with the design module's look.
+struct QmlStage {
     QQmlEngine engine;
-    // The look's blur is a QML file of the design module.
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Vantle.Design
-        Item {
-            width: 400; height: 300
-            property alias host: stageHost
-            property alias plain: plain
-            property alias ownEffect: ownEffect
-            property alias waiting: waiting
-            FocusStageHost { id: stageHost }
-            FocusStage.host: stageHost
-            Rectangle { id: plain; width: 100; height: 100; color: "red"; FocusStage.staged: true }
-            Rectangle {
-                id: ownEffect; x: 200; width: 100; height: 100; color: "blue"
-                FocusStage.staged: true
-                layer.enabled: true
-            }
-            Rectangle { id: waiting; y: 150; width: 100; height: 100; color: "green"; FocusStage.staged: true }
-        })",
-        QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << qPrintable(component.errorString());
-    auto* host = qvariant_cast<FocusStageHost*>(root->property("host"));
-    auto* plain = qvariant_cast<QQuickItem*>(root->property("plain"));
-    auto* ownEffect = qvariant_cast<QQuickItem*>(root->property("ownEffect"));
-    auto* waiting = qvariant_cast<QQuickItem*>(root->property("waiting"));
-    ASSERT_TRUE(host && plain && ownEffect && waiting);
+    std::unique_ptr<QObject> root;
+    FocusStageHost* host = nullptr;
+    explicit QmlStage(const QByteArray& items)
+    {
+        // The look's blur is a QML file of the design module.
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Vantle.Design\nItem {\n    width: 400; height: 300\n"
+                          "    property alias host: stageHost\n    FocusStageHost { id: stageHost }\n"
+                          "    FocusStage.host: stageHost\n"
+                + items + "}\n",
+            QUrl());
+        root.reset(component.create());
+        EXPECT_TRUE(root) << qPrintable(component.errorString());
+        if (root)
+            host = qvariant_cast<FocusStageHost*>(root->property("host"));
+    }
+    [[nodiscard]] QQuickItem* item(const char* name) const
+    {
+        return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST(FocusStageHostItems, TheBlurDrawsThroughTheLayerOnlyWhileItShows)
+{
+    QmlStage stage(R"(
+        Rectangle { objectName: "plain"; width: 100; height: 100; color: "red"; FocusStage.staged: true }
+        Rectangle {
+            objectName: "ownEffect"; x: 200; width: 100; height: 100; color: "blue"
+            FocusStage.staged: true
+            layer.enabled: true
+        }
+        Rectangle { objectName: "waiting"; y: 150; width: 100; height: 100; color: "green"; FocusStage.staged: true }
+    )");
+    QQuickItem* plain = stage.item("plain");
+    QQuickItem* ownEffect = stage.item("ownEffect");
+    QQuickItem* waiting = stage.item("waiting");
+    ASSERT_TRUE(stage.host && plain && ownEffect && waiting);
+    auto* layer = qvariant_cast<QObject*>(plain->property("layer"));
     EXPECT_FALSE(stageOf(plain)->drawsLook());
 
     FocusStageSchedule schedule;
     schedule.hideDelays = { { stageOf(waiting)->identity(), 0.2 } };
-    host->setSchedule(schedule);
-    host->setVisible(false);
-    EXPECT_TRUE(stageOf(plain)->drawsLook());
+    stage.host->setSchedule(schedule);
+    stage.host->setVisible(false);
+    // Its first steps draw without a layer: the change shows in the next
+    // frame, with no pass of its own to draw first.
+    EXPECT_FALSE(stageOf(plain)->drawsLook());
+    EXPECT_TRUE(stageOf(plain)->drawsPlainLook());
     // One waiting for its turn in the wave draws as it was until it moves:
     // the looks of a whole page are not made in the wave's first frame.
     EXPECT_FALSE(stageOf(waiting)->drawsLook());
+    EXPECT_FALSE(stageOf(waiting)->drawsPlainLook());
     EXPECT_FALSE(qvariant_cast<QObject*>(waiting->property("layer"))->property("enabled").toBool());
-    ASSERT_TRUE(test::spinUntil([&] { return stageOf(waiting)->drawsLook(); }, 3000));
-    auto* layer = qvariant_cast<QObject*>(plain->property("layer"));
+    // The blur comes once it shows, through the layer; the item's own
+    // opacity and scale are then its own again.
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(plain)->drawsLook(); }, 3000));
     EXPECT_TRUE(layer->property("enabled").toBool());
+    EXPECT_FALSE(stageOf(plain)->drawsPlainLook());
+    EXPECT_EQ(plain->opacity(), 1.0);
+    EXPECT_EQ(plain->scale(), 1.0);
+    // At rest hidden it draws nothing, with no layer.
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(waiting)->progress() == 0.0; }, 3000));
+    for (QQuickItem* hidden : { plain, waiting }) {
+        EXPECT_FALSE(stageOf(hidden)->drawsLook());
+        EXPECT_EQ(hidden->opacity(), 0.0);
+        EXPECT_FALSE(qvariant_cast<QObject*>(hidden->property("layer"))->property("enabled").toBool());
+    }
     // An item drawing its own layer keeps it as it was.
     EXPECT_FALSE(stageOf(ownEffect)->drawsLook());
+    EXPECT_EQ(ownEffect->opacity(), 1.0);
     auto* ownLayer = qvariant_cast<QObject*>(ownEffect->property("layer"));
     EXPECT_EQ(qvariant_cast<QQmlComponent*>(ownLayer->property("effect")), nullptr);
 
-    host->setVisible(true);
-    ASSERT_TRUE(test::spinUntil([&] { return !stageOf(plain)->drawsLook(); }, 3000));
+    stage.host->setVisible(true);
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return stageOf(plain)->progress() == 1.0 && stageOf(waiting)->progress() == 1.0 && !stageOf(plain)->drawsPlainLook(); },
+        3000));
     EXPECT_FALSE(layer->property("enabled").toBool());
-    EXPECT_EQ(plain->opacity(), 1.0); // the item's own properties were never touched
+    EXPECT_EQ(plain->opacity(), 1.0);
+    EXPECT_EQ(plain->scale(), 1.0);
     EXPECT_TRUE(ownLayer->property("enabled").toBool());
+}
+
+TEST(FocusStageHostItems, WhatAnItemIsGivenWhileHiddenComesBackWhenShown)
+{
+    QmlStage stage(R"(
+        Rectangle {
+            objectName: "dimmed"; width: 100; height: 100; color: "red"
+            property bool dim: false
+            opacity: dim ? 0.5 : 1
+            scale: dim ? 0.8 : 1
+            FocusStage.staged: true
+        }
+    )");
+    QQuickItem* dimmed = stage.item("dimmed");
+    ASSERT_TRUE(stage.host && dimmed);
+    stage.host->setVisible(false);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(dimmed)->progress() == 0.0; }, 3000));
+    dimmed->setProperty("dim", true);
+    EXPECT_EQ(dimmed->opacity(), 0.0) << "hidden, whatever it is given";
+    stage.host->setVisible(true);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(dimmed)->progress() == 1.0 && !stageOf(dimmed)->drawsPlainLook(); }, 3000));
+    EXPECT_EQ(dimmed->opacity(), 0.5);
+    EXPECT_EQ(dimmed->scale(), 0.8);
+    // Its bindings still hold.
+    dimmed->setProperty("dim", false);
+    EXPECT_EQ(dimmed->opacity(), 1.0);
+    EXPECT_EQ(dimmed->scale(), 1.0);
+}
+
+TEST(FocusStageHostItems, AViewOffStageMovesAtOnceWithoutABlur)
+{
+    QmlStage stage(R"(
+        Rectangle { objectName: "shown"; width: 100; height: 100; color: "red"; FocusStage.staged: true }
+        Rectangle { objectName: "outside"; x: 500; width: 100; height: 100; color: "blue"; FocusStage.staged: true }
+    )");
+    QQuickItem* shown = stage.item("shown");
+    QQuickItem* outside = stage.item("outside");
+    ASSERT_TRUE(stage.host && shown && outside);
+    bool outsideBlurred = false;
+    QObject::connect(stageOf(outside), &FocusStage::progressChanged, [&] { outsideBlurred |= stageOf(outside)->drawsLook(); });
+    stage.host->setSchedule(stage.host->schedule());
+    EXPECT_TRUE(stage.host->currentSchedule().offStage.contains(stageOf(outside)->identity()));
+    stage.host->setVisible(false);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(outside)->progress() == 0.0 && stageOf(shown)->progress() == 0.0; }, 3000));
+    EXPECT_FALSE(outsideBlurred);
+    EXPECT_EQ(outside->opacity(), 0.0);
 }

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kHideMilliseconds = 350;
 
+// Above this progress the look's blur is under a tenth of its radius (two
+// points at most) and the item draws its look itself, without the blur.
+constexpr double kPlainLookFrom = 0.9;
+
 // How many stages name a host. While none does (a window's tree is built
 // before its stage gets its host) no staged item has a host to look for.
 int hostsNamed = 0;
@@ -221,10 +225,13 @@ FocusStageSchedule FocusStageRegistry::schedule() const
         return true;
     };
 
+    FocusStageSchedule schedule;
     QList<qsizetype> visible;
     for (qsizetype i = 0; i < count; ++i) {
         if (onScreen(entries[i]))
             visible << i;
+        else
+            schedule.offStage.insert(entries[i].id);
     }
     const qsizetype n = visible.size();
 
@@ -295,7 +302,6 @@ FocusStageSchedule FocusStageRegistry::schedule() const
     const double hideStep = 1.0 / span < 0.07 ? 1.0 / span : 0.07;
     const double revealStep = 1.7 / span < 0.16 ? 1.7 / span : 0.16;
 
-    FocusStageSchedule schedule;
     for (qsizetype i = 0; i < n; ++i)
         schedule.hideDelays.insert(entries[ranked[i].index].id, double(i) * hideStep);
     for (qsizetype j = 0; j < n; ++j)
@@ -327,6 +333,8 @@ FocusStage::~FocusStage()
         --hostsNamed;
     if (m_stageHost)
         m_stageHost->leave(this);
+    if (QQuickItem* target = item())
+        setPlainLook(target, false);
 }
 
 FocusStage* FocusStage::qmlAttachedProperties(QObject* object)
@@ -559,6 +567,7 @@ void FocusStage::stageVisibilityChanged()
     const bool visible = m_stageHost->isVisible();
     const FocusStageSchedule& schedule = m_stageHost->currentSchedule();
     const double delay = (visible ? schedule.revealDelays : schedule.hideDelays).value(identity(), 0.0);
+    m_offStage = schedule.offStage.contains(identity());
     stopMotion();
     const double target = visible ? 1.0 : 0.0;
     if (m_progress == target) {
@@ -597,21 +606,36 @@ void FocusStage::setProgress(double progress)
 void FocusStage::applyLook()
 {
     QQuickItem* target = item();
-    // A view waiting for its turn in the wave still draws plainly: the looks
-    // of a whole page made at once would hold the wave's first frame.
-    const bool moving = m_animation && m_animation->state() == QAbstractAnimation::Running;
-    const bool needed = m_stageHost && target && (m_progress < 1.0 || moving);
-    if (needed == m_layerOwned || !target)
+    if (!target)
         return;
+    const bool moving = m_animation && m_animation->state() == QAbstractAnimation::Running;
+    // A view waiting for its turn in the wave still draws as it was: the
+    // looks of a whole page made at once would hold the wave's first frame.
+    const bool staged = m_stageHost && (m_progress < 1.0 || moving);
+    QObject* layer = qvariant_cast<QObject*>(target->property("layer"));
+    // An item that draws its own layer effect keeps it, and its own look.
+    const bool ownLayer
+        = !layer || (!m_layerOwned && (layer->property("enabled").toBool() || qvariant_cast<QQmlComponent*>(layer->property("effect"))));
+    // The blur only while it shows: on the way, not near shown, and seen.
+    bool blurred = staged && !ownLayer && moving && !m_offStage && m_progress > 0 && m_progress < kPlainLookFrom;
+    if (!blurred && m_layerOwned)
+        setLayerLook(target, false);
+    if (blurred && !m_layerOwned) {
+        setLayerLook(target, true);
+        blurred = m_layerOwned;
+    }
+    setPlainLook(target, staged && !ownLayer && !blurred);
+}
+
+void FocusStage::setLayerLook(QQuickItem* target, bool on)
+{
     QObject* layer = qvariant_cast<QObject*>(target->property("layer"));
     if (!layer)
         return;
-    if (needed) {
-        // An item that draws its own layer effect keeps it.
-        if (layer->property("enabled").toBool() || qvariant_cast<QQmlComponent*>(layer->property("effect")))
-            return;
+    if (on) {
         QQmlEngine* engine = qmlEngine(target);
         QQmlComponent* look = engine ? lookComponent(engine) : nullptr;
+        // Without the effect the plain look stands in.
         if (!look)
             return;
         layer->setProperty("effect", QVariant::fromValue(look));
@@ -622,6 +646,55 @@ void FocusStage::applyLook()
         layer->setProperty("effect", QVariant::fromValue<QQmlComponent*>(nullptr));
         m_layerOwned = false;
     }
+}
+
+void FocusStage::setPlainLook(QQuickItem* target, bool on)
+{
+    if (on == m_plainOwned) {
+        writePlainLook();
+        return;
+    }
+    if (on) {
+        m_givenOpacity = target->opacity();
+        m_givenScale = target->scale();
+        m_plainOwned = true;
+        // What the item is given meanwhile (a binding, an animation of its
+        // own) is what comes back, and draws faded as long as the look does.
+        m_opacityConnection = connect(target, &QQuickItem::opacityChanged, this, [this] {
+            if (QQuickItem* changed = item(); changed && !m_writingPlain) {
+                m_givenOpacity = changed->opacity();
+                writePlainLook();
+            }
+        });
+        m_scaleConnection = connect(target, &QQuickItem::scaleChanged, this, [this] {
+            if (QQuickItem* changed = item(); changed && !m_writingPlain) {
+                m_givenScale = changed->scale();
+                writePlainLook();
+            }
+        });
+        writePlainLook();
+        return;
+    }
+    disconnect(m_opacityConnection);
+    disconnect(m_scaleConnection);
+    m_plainOwned = false;
+    // The setters themselves: a write through the property system would
+    // run a Behavior the item may have on them.
+    m_writingPlain = true;
+    target->setOpacity(m_givenOpacity);
+    target->setScale(m_givenScale);
+    m_writingPlain = false;
+}
+
+void FocusStage::writePlainLook()
+{
+    QQuickItem* target = item();
+    if (!target || !m_plainOwned)
+        return;
+    m_writingPlain = true;
+    target->setOpacity(m_givenOpacity * std::clamp(m_progress, 0.0, 1.0));
+    target->setScale(m_givenScale * (0.96 + 0.04 * m_progress));
+    m_writingPlain = false;
 }
 
 FocusStageHost::FocusStageHost(QObject* parent)

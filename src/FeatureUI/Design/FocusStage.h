@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSet>
 #include <QUuid>
 #include <QVariant>
 #include <QVariantMap>
@@ -23,11 +24,13 @@ class FocusStageHost;
 class FocusStageWatch;
 
 // The per-view delays of one hide or reveal, by staged view identity (seconds),
-// and the moment the last view has finished hiding.
+// the moment the last view has finished hiding, and the views off stage
+// (not seen: they move at once, and need no blur).
 struct FocusStageSchedule {
     QHash<QString, double> hideDelays;
     QHash<QString, double> revealDelays;
     double hideTime = 0;
+    QSet<QString> offStage;
 
     friend bool operator==(const FocusStageSchedule&, const FocusStageSchedule&) = default;
 };
@@ -60,9 +63,14 @@ struct FocusStageRegistry {
 // the stage of the given host: the staged items below it join the host and
 // take its look (faded, blurred and slightly shrunk while it is hidden,
 // each after its own delay). With no host above it a stage changes nothing
-// about how the item draws. The look draws through the item's layer while
-// the item is hidden or moving; an item whose layer is in use by its own
-// effect keeps its plain look.
+// about how the item draws. The blur draws through the item's layer while
+// the item is on its way and the blur shows; at rest hidden, and near
+// shown (where the blur is under a point), the item draws itself, faded and
+// shrunk through its own opacity and scale, which go back to what the item
+// was given once it is shown. So the first frames of a switch need no layer
+// (each costs a pass of its own, and a software driver builds its programs
+// anew for it), nor does a hidden page or a view off stage. An item whose
+// layer is in use by its own effect keeps its plain look.
 //
 // Until a stage is first switched or asked about its place (its parent
 // stage, group or host, or a host's registry), the stages made so far only
@@ -112,6 +120,8 @@ public:
     [[nodiscard]] double progress() const { return m_progress; }
     // Whether the look currently draws through the item's layer.
     [[nodiscard]] bool drawsLook() const { return m_layerOwned; }
+    // Whether the look currently draws through the item's opacity and scale.
+    [[nodiscard]] bool drawsPlainLook() const { return m_plainOwned; }
 
 signals:
     void stagedChanged();
@@ -138,6 +148,9 @@ private:
     void stageVisibilityChanged();
     void setProgress(double progress);
     void applyLook();
+    void setLayerLook(QQuickItem* target, bool on);
+    void setPlainLook(QQuickItem* target, bool on);
+    void writePlainLook();
 
     QPointer<QObject> m_attachee;
     bool m_staged = false;
@@ -155,6 +168,16 @@ private:
     QMetaObject::Connection m_stageHostConnection;
     double m_progress = 1;
     bool m_layerOwned = false;
+    // While the plain look is drawn: what the item was given, followed as
+    // it changes meanwhile, and put back after.
+    bool m_plainOwned = false;
+    bool m_writingPlain = false;
+    double m_givenOpacity = 1;
+    double m_givenScale = 1;
+    QMetaObject::Connection m_opacityConnection;
+    QMetaObject::Connection m_scaleConnection;
+    // Off stage in the current wave.
+    bool m_offStage = false;
     QTimer* m_delay = nullptr;
     QVariantAnimation* m_animation = nullptr;
 };
