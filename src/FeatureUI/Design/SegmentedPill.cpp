@@ -1,0 +1,31 @@
+#include "FeatureUI/Design/SegmentedPill.h"
+
+#include <QSizeF>
+#include <QVariantMap>
+
+namespace vantle {
+
+SegmentedPill::SegmentedPill(QObject* parent)
+    : QObject(parent)
+{ }
+
+QVariant SegmentedPill::place(const QVariantList& sizes, int index, double inset)
+{
+    const QVariantMap hidden { { QStringLiteral("shown"), false } };
+    if (index < 0 || index >= sizes.size())
+        return hidden;
+    double x = inset;
+    for (qsizetype i = 0; i <= index; ++i) {
+        if (sizes.at(i).metaType() != QMetaType::fromType<QSizeF>())
+            return hidden;
+        if (i < index)
+            x += sizes.at(i).toSizeF().width();
+    }
+    const QSizeF size = sizes.at(index).toSizeF();
+    return QVariantMap { { QStringLiteral("shown"), true }, { QStringLiteral("x"), x }, { QStringLiteral("width"), size.width() },
+        { QStringLiteral("height"), size.height() } };
+}
+
+} // namespace vantle
+
+#include "moc_SegmentedPill.cpp"
