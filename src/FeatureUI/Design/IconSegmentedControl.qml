@@ -65,19 +65,11 @@ Item {
     }
 
     function placePill() {
-        const place = SegmentedPill.place(root.segmentSizes(), root.selectedIndex, root.inset);
+        const place = SegmentedPill.placeIn(segments, root.selectedIndex, root.inset);
         if (place.shown)
             root.showPill(place);
         else
             pill.visible = false;
-    }
-    function segmentSizes(): var {
-        const sizes = [];
-        for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i);
-            sizes.push(segment ? Qt.size(segment.implicitWidth, segment.implicitHeight) : null);
-        }
-        return sizes;
     }
     function showPill(place: var) {
         if (!pill.visible)

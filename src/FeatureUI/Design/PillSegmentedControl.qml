@@ -33,19 +33,11 @@ Item {
     // animated only inside a transaction and only from an earlier place, so
     // the first pick after an unknown selection shows the pill in place.
     function placePill() {
-        const place = SegmentedPill.place(root.segmentSizes(), root.selectedIndex, root.inset);
+        const place = SegmentedPill.placeIn(segments, root.selectedIndex, root.inset);
         if (place.shown)
             root.showPill(place);
         else
             pill.visible = false;
-    }
-    function segmentSizes(): var {
-        const sizes = [];
-        for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i);
-            sizes.push(segment ? Qt.size(segment.implicitWidth, segment.implicitHeight) : null);
-        }
-        return sizes;
     }
     function showPill(place: var) {
         if (!pill.visible)

@@ -1,5 +1,6 @@
 #include "FeatureUI/Design/SegmentedPill.h"
 
+#include <QQuickItem>
 #include <QSizeF>
 #include <QVariantMap>
 
@@ -24,6 +25,18 @@ QVariant SegmentedPill::place(const QVariantList& sizes, int index, double inset
     const QSizeF size = sizes.at(index).toSizeF();
     return QVariantMap { { QStringLiteral("shown"), true }, { QStringLiteral("x"), x }, { QStringLiteral("width"), size.width() },
         { QStringLiteral("height"), size.height() } };
+}
+
+QVariant SegmentedPill::placeIn(QObject* segments, int index, double inset)
+{
+    QVariantList sizes;
+    const int count = segments ? segments->property("count").toInt() : 0;
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* segment = nullptr;
+        QMetaObject::invokeMethod(segments, "itemAt", Q_RETURN_ARG(QQuickItem*, segment), Q_ARG(int, i));
+        sizes.append(segment ? QVariant(QSizeF(segment->implicitWidth(), segment->implicitHeight())) : QVariant::fromValue(nullptr));
+    }
+    return place(sizes, index, inset);
 }
 
 } // namespace vantle

@@ -25,6 +25,8 @@ public:
     // { shown: false } with no segment selected, or while the selected one
     // or one before it is not made: the last one made places it.
     Q_INVOKABLE [[nodiscard]] static QVariant place(const QVariantList& sizes, int index, double inset);
+    // The same over a Repeater of the segments, from its items.
+    Q_INVOKABLE [[nodiscard]] static QVariant placeIn(QObject* segments, int index, double inset);
 };
 
 } // namespace vantle
