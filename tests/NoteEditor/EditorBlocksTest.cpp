@@ -156,6 +156,22 @@ TEST(NoteEditorBlocksTest, TheEndAreaFocusesTheLastTextOrAddsAParagraph)
     EXPECT_TRUE(session.isChanged());
 }
 
+// A long note makes its rows' views a few at a time; the row a request is
+// for is made at once, whether the request is for its text or its table.
+TEST(NoteEditorBlocksTest, ARequestNamesTheRowWhoseViewsItNeeds)
+{
+    NoteEditorSession session;
+    session.open(blocksDocument({ { plain("one") }, { tableRun() }, { plain("three") } }));
+    const QList<QUuid> ids { session.paragraphs().at(0).id, session.paragraphs().at(1).id, session.paragraphs().at(2).id };
+    EXPECT_EQ(session.requestedRows(), QList<int>()) << "opened, nothing asked for";
+    session.requestFocus(ids.at(2), { 1, 1 });
+    EXPECT_EQ(session.requestedRows(), QList<int> { 2 }) << "the text";
+    session.requestTableFocus(ids.at(1), 0, 0);
+    EXPECT_EQ(session.requestedRows(), QList<int> { 1 }) << "the table, in place of the text";
+    session.onFocus(ids.at(0));
+    EXPECT_EQ(session.requestedRows(), QList<int>()) << "a text took the caret";
+}
+
 TEST(NoteEditorBlocksTest, OnlyTheFocusedParagraphReportsTheSelection)
 {
     NoteEditorSession session;

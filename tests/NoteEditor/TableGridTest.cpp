@@ -275,10 +275,49 @@ TEST(NoteTableGridTest, GripMenuOfAGoneRowActsOnTheLastRow)
     ASSERT_EQ(sections.size(), 3);
     EXPECT_EQ(sections.at(2).cell, (Cell { 4, 2 }));
     EXPECT_EQ(sections.at(1).actions, (QList<A> { A::moveRowUp, A::moveRowDown }));
-    const QVariantList items = fixture.grid.gripMenuItems(true, 7);
-    const QVariantMap down = items.at(3).toMap();
+    const QVariantList rows = fixture.grid.gripMenuRows(true, 7);
+    const QVariantMap down = rows.at(4).toMap();
     EXPECT_EQ(down.value("action").toInt(), int(A::moveRowDown));
     EXPECT_FALSE(down.value("enabled").toBool()) << "row 4 is the last row";
+}
+
+TEST(NoteTableGridTest, GripMenuRowsPutALineBetweenSectionsOnly)
+{
+    // Each row written as its action's number, a line as "|".
+    const auto shape = [](const QVariantList& rows) {
+        QStringList out;
+        for (const QVariant& row : rows) {
+            const QVariantMap map = row.toMap();
+            out.append(map.value("separator").toBool() ? QStringLiteral("|") : QString::number(map.value("action").toInt()));
+        }
+        return out.join(' ');
+    };
+    const auto actions = [](std::initializer_list<A> list) {
+        QStringList out;
+        for (const A action : list)
+            out.append(action == A(-1) ? QStringLiteral("|") : QString::number(int(action)));
+        return out.join(' ');
+    };
+    const A line = A(-1);
+    GridFixture fixture(3, 3);
+    EXPECT_EQ(shape(fixture.grid.gripMenuRows(true, 1)),
+        actions({ A::addRowAbove, A::addRowBelow, line, A::moveRowUp, A::moveRowDown, line, A::deleteRow }));
+    fixture.grid.setCanDeleteTable(true);
+    EXPECT_EQ(shape(fixture.grid.gripMenuRows(false, 2)),
+        actions({ A::addColumnBefore, A::addColumnAfter, line, A::moveColumnLeft, A::moveColumnRight, line, A::deleteColumn, line,
+            A::deleteTable }));
+}
+
+TEST(NoteTableGridTest, CellIndexCountsRowByRowInsideTheTableOnly)
+{
+    GridFixture fixture(2, 3);
+    const struct {
+        int row;
+        int column;
+        int expected;
+    } cases[] = { { 0, 0, 0 }, { 0, 2, 2 }, { 1, 0, 3 }, { 1, 2, 5 }, { 0, 3, -1 }, { 2, 0, -1 }, { -1, 1, -1 }, { 1, -1, -1 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixture.grid.cellIndex(c.row, c.column), c.expected) << c.row << ", " << c.column;
 }
 
 TEST(NoteTableGridTest, GripClicksSelectAndDeselect)

@@ -46,7 +46,10 @@ Item {
     }
     function trackDrag(gridPoint: point) {
         root.dragPoint = gridPoint;
-        const cell = root.month.cellAt(gridPoint.x, gridPoint.y, root.cellWidth, root.cellHeight, root.gap);
+        root.targetCell(root.month.cellAt(gridPoint.x, gridPoint.y, root.cellWidth, root.cellHeight, root.gap));
+    }
+    // The cell under the pointer (-1 for none) is the one lit as the target.
+    function targetCell(cell: int) {
         if (cell === root.dragCell)
             return;
         if (root.dragCell >= 0)
@@ -56,13 +59,12 @@ Item {
             root.month.dragTargetCell(cell, true);
     }
     function finishDrag() {
-        if (root.dragPayload.length === 0)
-            return;
-        const cell = root.dragCell;
-        const payload = root.dragPayload;
-        root.dragPayload = "";
-        root.dragChip = "";
-        root.dragCell = -1;
+        if (root.dragPayload.length > 0)
+            root.land(root.dragCell, root.dragPayload);
+    }
+    // The chip lands on `cell`; on none (-1) nothing is saved.
+    function land(cell: int, payload: string) {
+        root.forgetDrag();
         if (cell >= 0)
             root.month.dropOnCell(cell, [payload]);
         else
@@ -72,10 +74,13 @@ Item {
     function cancelDrag() {
         if (root.dragPayload.length === 0)
             return;
+        root.forgetDrag();
+        root.month.cancelDrag();
+    }
+    function forgetDrag() {
         root.dragPayload = "";
         root.dragChip = "";
         root.dragCell = -1;
-        root.month.cancelDrag();
     }
 
     EventBlockView {

@@ -162,17 +162,20 @@ T.Popup {
         }
         return -1;
     }
+    // Return runs the button that has the keys, else the default one.
     function chooseByKeys() {
+        const focused = root.focusedButton();
+        const index = focused >= 0 ? focused : root.defaultButton();
+        if (index >= 0)
+            root.choose(index);
+    }
+    function focusedButton(): int {
         for (let i = 0; i < buttonRepeater.count; ++i) {
             const slot = buttonRepeater.itemAt(i) as Loader;
-            if (slot && slot.item && (slot.item as Item).activeFocus) {
-                root.choose(i);
-                return;
-            }
+            if (slot && slot.item && (slot.item as Item).activeFocus)
+                return i;
         }
-        const fallback = root.defaultButton();
-        if (fallback >= 0)
-            root.choose(fallback);
+        return -1;
     }
     // The button the keys start on and Return runs when Tab reached none.
     function defaultButton(): int {

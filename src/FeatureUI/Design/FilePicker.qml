@@ -27,10 +27,12 @@ Item {
     property QtObject folders: null
 
     function open() {
-        if (!FileDialogs.available()) {
+        if (FileDialogs.available())
+            root.openDialog();
+        else
             notice.open();
-            return;
-        }
+    }
+    function openDialog() {
         if (root.dialog === null)
             root.dialog = dialogComponent.createObject(root) as FileDialog;
         root.dialog.currentFolder = FileDialogs.startFolder();

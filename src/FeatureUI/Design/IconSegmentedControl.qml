@@ -43,12 +43,14 @@ Item {
     function tap(value: var) {
         if (value === root.selection)
             return;
-        if (root.microAnimations) {
-            const next = Object.assign({}, root.bounces);
-            next[String(value)] = root.bounceCount(value) + 1;
-            root.bounces = next;
-        }
+        if (root.microAnimations)
+            root.bounce(value);
         Transaction.animate(Theme.motion.quick, () => root.activated(value));
+    }
+    function bounce(value: var) {
+        const next = Object.assign({}, root.bounces);
+        next[String(value)] = root.bounceCount(value) + 1;
+        root.bounces = next;
     }
 
     function segmentEntered(value: var) {
@@ -63,20 +65,19 @@ Item {
     }
 
     function placePill() {
-        const segment = root.selectedIndex >= 0 ? segments.itemAt(root.selectedIndex) : null;
-        if (!segment) {
+        const place = SegmentedPill.placeIn(segments, root.selectedIndex, root.inset);
+        if (place.shown)
+            root.showPill(place);
+        else
             pill.visible = false;
-            return;
-        }
-        let x = root.inset;
-        for (let i = 0; i < root.selectedIndex; ++i)
-            x += segments.itemAt(i).implicitWidth;
+    }
+    function showPill(place: var) {
         if (!pill.visible)
             pill.appearing = Transaction.active;
         pill.animates = Transaction.active && pill.visible && !pill.appearing;
-        pill.x = x;
-        pill.width = segment.implicitWidth;
-        pill.height = segment.implicitHeight;
+        pill.x = place.x;
+        pill.width = place.width;
+        pill.height = place.height;
         pill.visible = true;
     }
 

@@ -29,32 +29,22 @@ Item {
         return -1;
     }
 
-    // Moves the pill onto the selected segment: animated only inside a
-    // transaction and only from an earlier place, so the first pick after
-    // an unknown selection shows the pill in place.
-    // The place comes from the segments' implicit widths, which follow a
-    // change of selection at once, not from the row's deferred layout.
+    // Moves the pill onto the selected segment (SegmentedPill.place):
+    // animated only inside a transaction and only from an earlier place, so
+    // the first pick after an unknown selection shows the pill in place.
     function placePill() {
-        const segment = root.selectedIndex >= 0 ? segments.itemAt(root.selectedIndex) : null;
-        if (!segment) {
+        const place = SegmentedPill.placeIn(segments, root.selectedIndex, root.inset);
+        if (place.shown)
+            root.showPill(place);
+        else
             pill.visible = false;
-            return;
-        }
-        let x = root.inset;
-        for (let i = 0; i < root.selectedIndex; ++i) {
-            // Segments made over several frames may come out of order: the last one placed places the pill.
-            const before = segments.itemAt(i);
-            if (!before) {
-                pill.visible = false;
-                return;
-            }
-            x += before.implicitWidth;
-        }
+    }
+    function showPill(place: var) {
         if (!pill.visible)
             pill.appearing = Transaction.active;
         pill.animates = Transaction.active && pill.visible && !pill.appearing;
-        pill.x = x;
-        pill.width = segment.implicitWidth;
+        pill.x = place.x;
+        pill.width = place.width;
         pill.visible = true;
     }
 

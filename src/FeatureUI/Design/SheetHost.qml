@@ -67,18 +67,25 @@ Item {
     // first. Null when there is nothing to show.
     function present(component: Component, properties: var): Item {
         dismiss();
-        const ready = component !== null && component.status === Component.Ready;
-        if (ready && !root.popup) {
-            root.popup = Qt.createComponent("SheetPopup.qml").createObject(root, { "host": root }) as T.Popup;
-            root.holder = root.popup ? (root.popup.contentItem as Flickable).contentItem.children[0] : null;
-        }
-        const item = ready && root.holder ? component.createObject(root.holder, properties || {}) as Item : null;
-        if (!item) {
+        const item = root.sheetOf(component, properties);
+        if (item)
+            root.popup.open();
+        else
             root.unavailable(component === null ? "no content" : component.errorString());
-            return null;
-        }
-        root.popup.open();
         return item;
+    }
+    // The sheet made in the holder, with the popup made on first use; null
+    // when the component is not ready or the sheet cannot be made.
+    function sheetOf(component: Component, properties: var): Item {
+        if (component === null || component.status !== Component.Ready)
+            return null;
+        if (!root.popup)
+            root.makePopup();
+        return root.holder ? component.createObject(root.holder, properties || {}) as Item : null;
+    }
+    function makePopup() {
+        root.popup = Qt.createComponent("SheetPopup.qml").createObject(root, { "host": root }) as T.Popup;
+        root.holder = root.popup ? (root.popup.contentItem as Flickable).contentItem.children[0] : null;
     }
 
     // What was asked for cannot be shown: nothing stays dimmed.
@@ -90,17 +97,20 @@ Item {
     function dismiss() {
         if (!root.popup)
             return;
+        root.emptyHolder();
+        if (root.popup.visible) {
+            root.popup.close();
+            root.dismissed();
+        }
+    }
+    // Out of the holder at once (destroy() waits), so `sheet` and its look
+    // are the next sheet's as soon as it is presented.
+    function emptyHolder() {
         const holder = root.holder;
-        // Out of the holder at once (destroy() waits), so `sheet` and its
-        // look are the next sheet's as soon as it is presented.
         for (let i = holder.children.length - 1; i >= 0; --i) {
             const old = holder.children[i];
             old.parent = null;
             old.destroy();
-        }
-        if (root.popup.visible) {
-            root.popup.close();
-            root.dismissed();
         }
     }
 

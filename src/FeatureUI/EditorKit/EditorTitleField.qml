@@ -118,17 +118,12 @@ ColumnLayout {
                 onReturnPressed: root.returnPressed()
                 Connections {
                     target: input.area
+                    // What the change is, and so whether to tell the host: EditorTextEdits.Change.
                     function onTextChanged() {
-                        // The host's own text (an item opened, a suggestion
-                        // applied): typing goes on at its end.
-                        if (input.area.text === root.text) {
+                        const change = EditorTextEdits.change(input.area.text, root.text, input.singleParagraph);
+                        if (change === EditorTextEdits.HostText)
                             input.area.cursorPosition = input.area.length;
-                            return;
-                        }
-                        // The host's own text as the field shows it (its line
-                        // breaks made spaces) comes inside the host's write,
-                        // which telling it now would feed back into.
-                        if (input.area.text === input.shown(root.text))
+                        else if (change === EditorTextEdits.HostTextShown)
                             Qt.callLater(root.tellShownText); // qmllint disable type
                         else
                             root.textEdited(input.area.text);

@@ -25,15 +25,17 @@ StablePopover {
     }
 
     function pick(text: string) {
-        const input = root.target;
-        if (!input)
-            return;
-        if (root.replaceEnd > root.insertAt)
-            input.remove(root.insertAt, root.replaceEnd);
-        input.insert(root.insertAt, text);
-        root.insertAt += text.length;
-        root.replaceEnd = root.insertAt;
-        input.cursorPosition = root.insertAt;
+        if (root.target)
+            root.place(text, EditorTextEdits.pick(root.insertAt, root.replaceEnd, text.length));
+    }
+    // `edit` is EditorTextEdits.pick's: the range the text replaces and the caret after it.
+    function place(text: string, edit: var) {
+        if (edit.to > edit.from)
+            root.target.remove(edit.from, edit.to);
+        root.target.insert(edit.from, text);
+        root.insertAt = edit.caret;
+        root.replaceEnd = edit.caret;
+        root.target.cursorPosition = edit.caret;
     }
 
     content: Component {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.EditorKit
 import Vantle.Theming
 
 // A plain multi-line input that grows from `minimumLines` to `maximumLines`
@@ -23,7 +24,7 @@ Flickable {
 
     // A text as the area shows it: one paragraph keeps no line break.
     function shown(text: string): string {
-        return root.singleParagraph ? text.replace(/\r\n|[\r\n\u2028\u2029]/g, " ") : text;
+        return EditorTextEdits.shown(text, root.singleParagraph);
     }
 
     function takeReturn(event: KeyEvent) {

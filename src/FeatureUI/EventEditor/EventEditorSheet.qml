@@ -68,21 +68,21 @@ Item {
             root.calendarMenu = calendarMenuComponent.createObject(calendarButton) as Menu;
         root.calendarMenu.popup(calendarButton, 0, calendarButton.height + Theme.metrics.space(1));
     }
+    // The fields' focus is set afresh, so a field asked for twice takes the focus again.
     function applyFocus() {
         const target = root.editor.focusTarget;
-        // Set afresh, so a field asked for twice takes the focus again.
-        root.titleFocused = false;
-        root.locationFocused = false;
-        root.linkFocused = false;
-        root.notesFocused = false;
-        root.titleFocused = target === "title";
-        root.locationFocused = target === "location";
-        root.linkFocused = target === "link";
-        root.notesFocused = target === "notes";
+        root.focusField("");
+        root.focusField(target);
         if (target === "location")
             locationInput.forceActiveFocus();
         else if (target === "")
             root.forceActiveFocus();
+    }
+    function focusField(target: string) {
+        root.titleFocused = target === "title";
+        root.locationFocused = target === "location";
+        root.linkFocused = target === "link";
+        root.notesFocused = target === "notes";
     }
 
     Binding {
@@ -456,15 +456,18 @@ Item {
 
     // The questions, each made the first time it is asked.
     function showDialog(name: string, component: Component, wanted: bool) {
-        if (wanted && !root.dialogs[name])
-            root.dialogs[name] = component.createObject(root);
-        const dialog = root.dialogs[name];
+        const dialog = wanted ? root.dialogFor(name, component) : root.dialogs[name];
         if (!dialog)
             return;
         if (wanted)
             dialog.open();
         else
             dialog.close();
+    }
+    function dialogFor(name: string, component: Component): var {
+        if (!root.dialogs[name])
+            root.dialogs[name] = component.createObject(root);
+        return root.dialogs[name];
     }
     readonly property bool spanWanted: root.editor.showsSpanChoice
     readonly property bool deleteWanted: root.editor.showDeleteConfirmation

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vantle.Design
+import Vantle.Home
 import Vantle.Theming
 
 // The strip of day tiles: each tile shows its short weekday over its day
@@ -25,9 +26,6 @@ Item {
     signal select(date day)
     signal scrollDay(date day)
 
-    // The day of the selected tile, compared so a new time of the same day does nothing.
-    property var shownSelectedDay: null
-    property var reportedDay: null
     property bool positioned: false
     // While the strip moves itself to measure or place a tile, nothing is reported.
     property bool placing: false
@@ -47,16 +45,10 @@ Item {
         font: Theme.typography.headline
     }
 
-    // A tile's day (the delegates are typed as plain items).
-    function dayOf(tile) {
-        return tile.day;
-    }
-
-    function dayAt(index) {
-        if (!root.days || index < 0 || index >= list.count)
-            return null;
-        const item = list.itemAtIndex(index);
-        return item ? root.dayOf(item) : null;
+    // The days reported at the centre and shown selected, and the tiles' days.
+    HomeDayStripState {
+        id: dayState
+        days: root.days
     }
 
     // The strip's outer 6 % at each end fade out. Each tile is drawn at the
@@ -83,53 +75,47 @@ Item {
     function reportCentre() {
         if (root.placing)
             return;
-        const index = list.indexAt(list.contentX + list.width / 2, list.height / 2);
-        if (index < 0)
-            return;
-        const item = list.itemAtIndex(index);
-        if (!item)
-            return;
-        const day = root.dayOf(item);
-        if (root.reportedDay !== null && root.reportedDay.getTime() === day.getTime())
-            return;
-        root.reportedDay = day;
-        root.scrollDay(day);
+        const day = dayState.newCentreDay(list.indexAt(list.contentX + list.width / 2, list.height / 2));
+        if (day)
+            root.scrollDay(day);
     }
 
     function positionFirst() {
         if (root.positioned || root.selectedIndex < 0 || list.count === 0 || list.width <= 0)
             return;
+        root.placeAt(root.selectedIndex);
+        root.positioned = true;
+        dayState.placedAt(root.selectedIndex);
+        root.reportCentre();
+    }
+    // The tile at `index` centred at once, with nothing reported meanwhile.
+    function placeAt(index: int) {
         root.placing = true;
-        list.positionViewAtIndex(root.selectedIndex, ListView.Center);
+        list.positionViewAtIndex(index, ListView.Center);
         list.forceLayout();
         root.placing = false;
-        root.positioned = true;
-        root.shownSelectedDay = root.dayAt(root.selectedIndex);
-        root.reportCentre();
     }
 
     function follow() {
-        if (!root.positioned) {
+        if (!root.positioned)
             root.positionFirst();
-            return;
-        }
-        if (root.selectedIndex < 0)
-            return;
+        else if (root.selectedIndex >= 0)
+            root.moveTo(root.selectedIndex);
+    }
+    function moveTo(index: int) {
         list.forceLayout();
-        const target = root.centreTarget(root.selectedIndex);
-        const day = root.dayAt(root.selectedIndex);
-        if (day !== null && root.shownSelectedDay !== null && day.getTime() === root.shownSelectedDay.getTime()
-            && Math.abs(target - list.contentX) < 0.5)
-            return;
-        root.shownSelectedDay = day;
+        const target = root.centreTarget(index);
+        if (dayState.moveToSelected(index, target, list.contentX))
+            root.glideTo(target);
+    }
+    function glideTo(target: real) {
         glide.stop();
-        if (Theme.motion.enableMicroAnimations) {
-            glide.to = target;
-            glide.duration = Motion.duration(Theme.motion.quick);
+        glide.to = target;
+        glide.duration = Motion.duration(Theme.motion.quick);
+        if (Theme.motion.enableMicroAnimations)
             glide.start();
-        } else {
+        else
             list.contentX = target;
-        }
     }
 
     onSelectedIndexChanged: {
@@ -144,15 +130,7 @@ Item {
 
     // Selects the day at `index` (by the keys), kept within the strip.
     function step(index: int) {
-        const at = Math.max(0, Math.min(list.count - 1, index));
-        // A tile off screen is made for the moment its day is read.
-        root.placing = true;
-        const saved = list.contentX;
-        list.positionViewAtIndex(at, ListView.Contain);
-        list.forceLayout();
-        const day = root.dayAt(at);
-        list.contentX = saved;
-        root.placing = false;
+        const day = dayState.dayWithin(index);
         if (day)
             root.select(day);
     }

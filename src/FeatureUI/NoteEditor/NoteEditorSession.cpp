@@ -413,6 +413,21 @@ void NoteEditorSession::onFocus(const QUuid& id)
     emit paragraphsChanged();
 }
 
+QList<int> NoteEditorSession::requestedRows() const
+{
+    QList<QUuid> ids;
+    if (m_focusRequest)
+        ids.append(m_focusRequest->paragraphID);
+    if (m_tableFocus.isValid())
+        ids.append(QUuid(m_tableFocus.toMap().value(QStringLiteral("paragraphId")).toString()));
+    QList<int> rows;
+    for (const QUuid& id : ids) {
+        if (const auto at = m_indexes.constFind(id); at != m_indexes.constEnd())
+            rows.append(int(*at));
+    }
+    return rows;
+}
+
 void NoteEditorSession::requestTableFocus(const QUuid& id, int row, int column)
 {
     m_focused = QUuid();

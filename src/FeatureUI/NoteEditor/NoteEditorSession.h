@@ -107,6 +107,9 @@ public:
     {
         return m_focusRequest ? m_focusRequest->paragraphID.toString(QUuid::WithoutBraces) : QString();
     }
+    // The rows whose views a pending request needs now, text or table
+    // (a long note makes the rest later): none without a request.
+    Q_INVOKABLE QList<int> requestedRows() const;
     // The table grid's Delete Table.
     Q_INVOKABLE void removeParagraph(const QString& id);
     // An image block's size: "small", "medium" or "large".

@@ -58,18 +58,14 @@ Flickable {
         function makeSome() {
             const deadline = Date.now() + 8;
             while (filler.next < rows.count) {
-                const row = rows.itemAt(filler.next++);
-                if (row && !row.made) {
-                    row.made = true;
-                    if (Date.now() >= deadline)
-                        return;
-                }
+                if (filler.make(filler.next++) && Date.now() >= deadline)
+                    return;
             }
-            for (let i = 0; i < rows.count; ++i) {
-                const row = rows.itemAt(i);
-                if (row)
-                    row.made = true;
-            }
+            filler.finish();
+        }
+        function finish() {
+            for (let i = 0; i < rows.count; ++i)
+                filler.make(i);
             filler.complete = true;
         }
         function makeAll() {
@@ -77,15 +73,19 @@ Flickable {
             filler.makeSome();
         }
         function makeRequested() {
-            const wanted = root.session.focusRequestParagraph;
-            const table = root.session.tableFocus;
-            if (wanted === "" && !table)
-                return;
-            for (let i = 0; i < rows.count; ++i) {
-                const row = rows.itemAt(i);
-                if (row && (row.paragraphId === wanted || (table && row.paragraphId === table.paragraphId)))
-                    row.made = true;
-            }
+            for (const index of root.session.requestedRows())
+                filler.make(index);
+        }
+        // Makes the views of the row at `index`: true when they were not made yet.
+        function make(index: int): bool {
+            return filler.madeNow(rows.itemAt(index));
+        }
+        // The rows are typed as plain items.
+        function madeNow(row: var): bool {
+            if (!row || row.made)
+                return false;
+            row.made = true;
+            return true;
         }
     }
 

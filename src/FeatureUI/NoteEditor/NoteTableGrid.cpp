@@ -721,14 +721,14 @@ QList<NoteTableGrid::MenuSection> NoteTableGrid::gripMenu(Selection line) const
     return sections;
 }
 
-QVariantList NoteTableGrid::gripMenuItems(bool isRow, int index) const
+QVariantList NoteTableGrid::gripMenuRows(bool isRow, int index) const
 {
-    QVariantList items;
-    const QList<MenuSection> sections = gripMenu({ isRow, index });
-    for (qsizetype s = 0; s < sections.size(); ++s) {
-        const MenuSection& section = sections.at(s);
+    QVariantList rows;
+    for (const MenuSection& section : gripMenu({ isRow, index })) {
+        if (!rows.isEmpty())
+            rows.append(QVariantMap { { QStringLiteral("separator"), true } });
         for (const NoteTableAction action : section.actions) {
-            items.append(QVariantMap {
+            rows.append(QVariantMap {
                 { QStringLiteral("action"), int(action) },
                 { QStringLiteral("title"), NoteTableActions::title(action) },
                 { QStringLiteral("symbol"), NoteTableActions::symbol(action) },
@@ -736,11 +736,10 @@ QVariantList NoteTableGrid::gripMenuItems(bool isRow, int index) const
                 { QStringLiteral("row"), int(section.cell.row) },
                 { QStringLiteral("column"), int(section.cell.column) },
                 { QStringLiteral("enabled"), isEnabled(action, section.cell) },
-                { QStringLiteral("section"), int(s) },
             });
         }
     }
-    return items;
+    return rows;
 }
 
 // Grips

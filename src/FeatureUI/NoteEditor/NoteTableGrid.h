@@ -172,6 +172,8 @@ public:
     [[nodiscard]] Cell clamped(Cell cell) const;
 
     // Cells.
+    // Where a cell stands among the view's cells, row by row; -1 outside the table.
+    Q_INVOKABLE int cellIndex(int row, int column) const { return contains({ row, column }) ? row * columnCount() + column : -1; }
     Q_INVOKABLE QString cellText(int row, int column) const;
     // Writes only a real change, as one whole table.
     Q_INVOKABLE void setCellText(int row, int column, const QString& text);
@@ -241,9 +243,10 @@ public:
         Cell cell;
     };
     [[nodiscard]] QList<MenuSection> gripMenu(Selection line) const;
-    // The same for the view: a list of { action, row, column, enabled,
-    // section } maps in order.
-    Q_INVOKABLE QVariantList gripMenuItems(bool isRow, int index) const;
+    // The same for the view, one row per menu entry in order: { action,
+    // title, symbol, destructive, row, column, enabled } maps, with a
+    // { separator: true } row between two sections.
+    Q_INVOKABLE QVariantList gripMenuRows(bool isRow, int index) const;
 
     // Grips.
     void toggleSelection(Selection line);

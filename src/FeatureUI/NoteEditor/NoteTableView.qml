@@ -31,16 +31,11 @@ Item {
 
     // A cell's editor, for tests and the host's focus handling.
     function cellEditor(row: int, column: int): Item {
-        if (row < 0 || column < 0 || row >= tableGrid.rowCount || column >= tableGrid.columnCount)
-            return null;
-        const cell = cells.itemAt(row * tableGrid.columnCount + column);
-        if (!cell)
-            return null;
-        for (let i = 0; i < cell.children.length; ++i) {
-            if (cell.children[i].objectName === "cellEditor")
-                return cell.children[i];
-        }
-        return null;
+        return root.editorOf(cells.itemAt(tableGrid.cellIndex(row, column)));
+    }
+    // The cells are typed as plain items.
+    function editorOf(cell: var): Item {
+        return cell ? cell.editor : null;
     }
 
     readonly property real gutter: isEditable ? 28 : 0
@@ -317,23 +312,12 @@ Item {
 
     Menu {
         id: gripMenu
+        // One entry per row of the grip's menu, made afresh at each open.
         function openFor(isRow: bool, line: int) {
             while (gripMenu.count > 0)
                 gripMenu.takeItem(0).destroy();
-            const items = tableGrid.gripMenuItems(isRow, line);
-            let section = -1;
-            for (const item of items) {
-                if (section >= 0 && item.section !== section)
-                    gripMenu.addItem(separatorComponent.createObject(null));
-                section = item.section;
-                gripMenu.addItem(menuItemComponent.createObject(null, {
-                    text: item.title,
-                    enabled: item.enabled,
-                    tableAction: item.action,
-                    row: item.row,
-                    column: item.column
-                }));
-            }
+            for (const row of tableGrid.gripMenuRows(isRow, line))
+                gripMenu.addItem(row.separator ? separatorComponent.createObject(null) : menuItemComponent.createObject(null, { entry: row }));
             gripMenu.popup();
         }
     }
@@ -344,10 +328,11 @@ Item {
     Component {
         id: menuItemComponent
         MenuItem {
-            property int tableAction
-            property int row
-            property int column
-            onTriggered: tableGrid.performAction(tableAction, row, column)
+            // A row of NoteTableGrid.gripMenuRows.
+            property var entry
+            text: entry.title
+            enabled: entry.enabled
+            onTriggered: tableGrid.performAction(entry.action, entry.row, entry.column)
         }
     }
 
@@ -359,6 +344,7 @@ Item {
         readonly property int fill: (tableGrid.revision < 0 ? 0 : tableGrid.cellFill(row, column))
         readonly property int edge: (tableGrid.revision < 0 ? 0 : tableGrid.markerEdge(row, column))
         readonly property real vpad: Theme.metrics.space(1) + 2
+        readonly property alias editor: editor
 
         Layout.row: row
         Layout.column: column

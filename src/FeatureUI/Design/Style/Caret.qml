@@ -29,16 +29,24 @@ Rectangle {
 
     function wake() {
         caret.blinkOn = true;
-        if (caret.focused) {
-            if (caret.stopsFieldBlink)
-                caret.field.cursorVisible = true;
-            restTimer.restart();
-        } else {
-            restTimer.stop();
-            // Focused but showing no caret: the field's own blink stops too.
-            if (caret.stopsFieldBlink && caret.field.activeFocus)
-                caret.field.cursorVisible = false;
-        }
+        if (caret.focused)
+            caret.restLater();
+        else
+            caret.stopWithoutFocus();
+        caret.blinkUnlessResting();
+    }
+    function restLater() {
+        if (caret.stopsFieldBlink)
+            caret.field.cursorVisible = true;
+        restTimer.restart();
+    }
+    function stopWithoutFocus() {
+        restTimer.stop();
+        // Focused but showing no caret: the field's own blink stops too.
+        if (caret.stopsFieldBlink && caret.field.activeFocus)
+            caret.field.cursorVisible = false;
+    }
+    function blinkUnlessResting() {
         if (restTimer.running && Qt.styleHints.cursorFlashTime > 1) // qmllint disable type
             blinkTimer.restart();
         else
