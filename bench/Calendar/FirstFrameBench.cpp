@@ -7,8 +7,10 @@
 //
 // Per size: the first frame the window drew ("first_frame_ms"), the first
 // frame whose grid held an event item ("first_frame_with_events_ms", the
-// iteration's time), and the process's resident memory and heap in use once
-// that frame is drawn, beside what they were before the store was made.
+// iteration's time), the event items that frame drew ("event_items": the
+// week's blocks and bars the grid made), and the process's resident memory
+// and heap in use once that frame is drawn, beside what they were before
+// the store was made.
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "ProfilePage.h"
@@ -139,6 +141,7 @@ void BM_CalendarFirstFrameWithEvents(benchmark::State& state)
     double residentAfter = 0;
     double heapAfter = 0;
     int events = 0;
+    int items = 0;
     for (auto _ : state) {
         residentBefore = residentMb();
         heapBefore = heapInUseMb();
@@ -153,12 +156,14 @@ void BM_CalendarFirstFrameWithEvents(benchmark::State& state)
         withEvents = double(start.firstWithEventsNs) / 1e6;
         state.SetIterationTime(withEvents / 1e3);
         events = static_cast<int>(start.page->model()->events().size());
+        items = start.synced;
         residentAfter = residentMb();
         heapAfter = heapInUseMb();
     }
     state.counters["first_frame_ms"] = firstFrame;
     state.counters["first_frame_with_events_ms"] = withEvents;
     state.counters["period_events"] = events;
+    state.counters["event_items"] = items;
     state.counters["rss_after_load_mb"] = residentAfter;
     state.counters["rss_growth_mb"] = residentAfter - residentBefore;
     state.counters["heap_growth_mb"] = heapAfter - heapBefore;

@@ -154,6 +154,20 @@ TEST(CalendarPage, KeysAndReloadTriggers)
     EXPECT_EQ(f.navigation.focusedDate(), focused);
 }
 
+// A page made but not shown (a view's own, when it is handed another page)
+// reads nothing as the date, the mode or the week moves: only once it
+// appears.
+TEST(CalendarPage, APageReadsNothingBeforeItAppears)
+{
+    PageFixture f;
+    f.navigation.setFocusedDate(pageBerlin(2025, 3, 12, 10));
+    f.page.model()->setViewMode(ViewMode::month);
+    f.harness.defaults->setInteger(PreferenceKey::calendarWeekDayCount.name, 5);
+    f.page.appear();
+    ASSERT_TRUE(spinUntil([&] { return f.page.model()->hasLoaded(); }));
+    EXPECT_EQ(f.eventFetches(), 1);
+}
+
 // Result rows: by date (undated last), the title said once, an all-day
 // event's day without a time.
 TEST(CalendarPage, SearchRowsReadByDate)

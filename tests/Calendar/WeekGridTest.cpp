@@ -560,6 +560,88 @@ TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnot
     expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 21), "back in the third week");
 }
 
+// The week publishes the blocks its viewport and an hour round it can show,
+// never one too narrow to draw, always the one the keys are on (and the one
+// they left); every block keeps its place among all of them for the keys.
+TEST(WeekLayout, PublishesOnlyTheBlocksItCanShowAndTheOnesTheKeysAreOn)
+{
+    QList<CalendarEvent> events;
+    events << weekEvent(QStringLiteral("early"), weekBerlin(2026, 12, 16, 2), weekBerlin(2026, 12, 16, 3));
+    events << weekEvent(QStringLiteral("nine"), weekBerlin(2026, 12, 16, 9), weekBerlin(2026, 12, 16, 10));
+    events << weekEvent(QStringLiteral("noon"), weekBerlin(2026, 12, 15, 12, 30), weekBerlin(2026, 12, 15, 13, 30));
+    events << weekEvent(QStringLiteral("late"), weekBerlin(2026, 12, 16, 21), weekBerlin(2026, 12, 16, 22));
+    // Thirty side by side in a 100-point day: columns too narrow to draw.
+    for (int i = 0; i < 30; ++i)
+        events << weekEvent(QStringLiteral("crowd%1").arg(i), weekBerlin(2026, 12, 17, 8), weekBerlin(2026, 12, 17, 9));
+    std::stable_sort(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    WeekGridFixture f(events, weekBerlin(2026, 12, 16, 10));
+    WeekViewModel& week = *f.week;
+    week.setHourHeight(40);
+    week.setDayWidth(100);
+    week.setSpace1(4);
+
+    // Each published row's place among all blocks, and the event at each place.
+    const auto published = [&] {
+        QStringList keys;
+        for (const KeyedListModel::Row& row : week.blocks()->rows())
+            keys << row.values.value("storageKey").toString();
+        keys.sort();
+        return keys;
+    };
+    const auto placeOf = [&](const QString& storageKey) {
+        for (const KeyedListModel::Row& row : week.blocks()->rows())
+            if (row.values.value("storageKey").toString() == storageKey)
+                return week.blockIndexOffsets().value(row.values.value("column").toInt()) + row.values.value("dayIndex").toInt();
+        return -1;
+    };
+    // Not told of a viewport: every block with a width.
+    ASSERT_EQ(week.blockCount(), 34);
+    ASSERT_EQ(published(), (QStringList { "early", "late", "nine", "noon" }));
+    // Monday none, Tuesday "noon", Wednesday "early", "nine" and "late", Thursday the crowd.
+    ASSERT_EQ(week.blockIndexOffsets(), (QList<int> { 0, 0, 1, 4, 34, 34, 34 }));
+    const int earlyPlace = 1;
+    const int crowdPlace = 4 + 7;
+    EXPECT_EQ(placeOf(QStringLiteral("early")), earlyPlace);
+    EXPECT_EQ(placeOf(QStringLiteral("late")), 3);
+
+    const struct {
+        const char* name;
+        double top;
+        double height;
+        int cursor;
+        QStringList shown;
+    } cases[] = {
+        // 8:00–12:00, so 7:00–13:00 with the margin: the crowd has no width.
+        { "morning", 8 * 40, 4 * 40, -1, { "nine", "noon" } },
+        { "a small scroll stays within the margin", 8 * 40 + 30, 4 * 40, -1, { "nine", "noon" } },
+        { "evening", 20 * 40, 4 * 40, -1, { "late" } },
+        { "the keys on a block out of view", 20 * 40, 4 * 40, earlyPlace, { "early", "late" } },
+        { "on one too narrow, the one they left stays", 20 * 40, 4 * 40, crowdPlace, { "crowd7", "early", "late" } },
+        { "both kept while the view moves", 1 * 40, 2 * 40, crowdPlace, { "crowd7", "early" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        week.setViewTop(c.top);
+        week.setViewHeight(c.height);
+        week.setCursorBlock(c.cursor);
+        EXPECT_EQ(published(), c.shown);
+        EXPECT_EQ(week.blockCount(), 34);
+    }
+    // A kept block's place is the keys' place, and its key opens its event.
+    EXPECT_EQ(placeOf(QStringLiteral("crowd7")), crowdPlace);
+    for (const KeyedListModel::Row& row : week.blocks()->rows()) {
+        week.clickEvent(row.key);
+        EXPECT_EQ(f.navigation.selection(), ItemSelection::event(*EventID::fromStorageKey(row.values.value("storageKey").toString())));
+    }
+    // Wide enough (a wider window), the crowd shows: in view at 6:00–11:00 with "nine".
+    week.setCursorBlock(-1);
+    week.setCursorBlock(-1);
+    week.setViewTop(7 * 40);
+    week.setDayWidth(30 * 10);
+    EXPECT_EQ(published().size(), 31);
+    EXPECT_TRUE(published().contains(QStringLiteral("nine")));
+}
+
 TEST(PeriodRowKeys, KeepsKeysHandsThemOnOnAStepAndNeverRepeatsOne)
 {
     PeriodRowKeys keys;

@@ -6,6 +6,7 @@
 #include "FeatureUI/Services/ItemSelection.h"
 #include "NotchTabsFakes.h"
 #include "Platform/Clock.h"
+#include "SearchIndexing/VisibleReads.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -159,6 +160,30 @@ TEST(NotchCalendarTabModel, LateResultOfAnOvertakenLoadIsDropped)
     spinFor(30);
     ASSERT_EQ(f.model->events().size(), 1);
     EXPECT_EQ(f.model->events()[0].title, QStringLiteral("new"));
+}
+
+// The strip is a read a user waits for: an index pass that asks for its
+// next read while the strip's is under way waits until the strip has its
+// events.
+TEST(NotchCalendarTabModel, AnIndexPassWaitsForTheStripsRead)
+{
+    CalendarTabFixture f;
+    auto reads = std::make_shared<VisibleReads>();
+    f.model->setVisibleReads(reads);
+    f.provider->held.hold = true;
+    f.provider->eventList = { tabEvent(QStringLiteral("today"), berlinAt(2026, 12, 16, 11), berlinAt(2026, 12, 16, 12)) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 1; }));
+    std::optional<qsizetype> seenByThePass;
+    auto pass = [](std::shared_ptr<VisibleReads> reads, NotchCalendarTabModel* model, std::optional<qsizetype>* seen) -> QCoro::Task<void> {
+        co_await reads->quiet();
+        *seen = model->events().size();
+    }(reads, f.model.get(), &seenByThePass);
+    EXPECT_TRUE(reads->isHeld());
+    f.provider->held.release(0);
+    ASSERT_TRUE(spinUntil([&] { return seenByThePass.has_value(); }));
+    EXPECT_EQ(seenByThePass, 1);
+    EXPECT_FALSE(reads->isHeld());
 }
 
 TEST(NotchCalendarTabModel, DayChangeMovesTheSpan)

@@ -95,6 +95,7 @@ public:
 
     // Follows the change signals and loads around `date`; a second call does nothing.
     void start(const QDateTime& date);
+    [[nodiscard]] bool isStarted() const { return m_follower.isStarted(); }
     QCoro::Task<void> reload(QDateTime date);
     [[nodiscard]] Range visibleRange(const QDateTime& date) const;
     // Asks for access; the answer and a failure are ignored and nothing reloads.

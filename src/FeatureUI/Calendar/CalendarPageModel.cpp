@@ -153,6 +153,10 @@ void CalendarPageModel::appear()
 
 void CalendarPageModel::reloadAroundFocus()
 {
+    // Not before the page appears: a page made and never shown (the view's
+    // own, when it is handed another) reads nothing while the date moves.
+    if (!m_model->isStarted())
+        return;
     m_model->reload(m_navigation.focusedDate());
 }
 

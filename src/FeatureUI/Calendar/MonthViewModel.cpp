@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantle {
 
@@ -76,7 +77,12 @@ void MonthViewModel::attach()
         if (m_shownDate != m_inputs.navigation->focusedDate())
             rebuild();
     });
-    m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &MonthViewModel::rebuild);
+    // A date whose events are not in yet keeps the old month until they are
+    // (loadedRangeChanged): nothing would change now.
+    m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, [this] {
+        if (!m_shownDate.isValid() || m_inputs.model->holdsEventsAround(m_inputs.navigation->focusedDate()))
+            rebuild();
+    });
     m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarUsesCalendarColors.name)
             rebuild();
@@ -161,6 +167,64 @@ QList<CalendarEvent> MonthViewModel::events(const QDateTime& day) const
     return result;
 }
 
+CalendarEvent MonthViewModel::shownEvent(qsizetype index) const
+{
+    CalendarEvent event = m_inputs.model->events().at(index);
+    if (m_landing && event.id == m_landing->eventID && event.start == m_landing->originalStart && event.end == m_landing->originalEnd) {
+        event.start = m_landing->start;
+        event.end = m_landing->end;
+    }
+    return event;
+}
+
+std::vector<std::vector<qsizetype>> MonthViewModel::cellEvents(
+    const QList<CalendarLayout::MonthCell>& cells, const CalendarHelper& cal) const
+{
+    std::vector<std::vector<qsizetype>> byCell(size_t(cells.size()));
+    if (!m_inputs.model || cells.isEmpty())
+        return byCell;
+    // As numbers; an invalid time before every valid one, as QDateTime orders them.
+    const auto number
+        = [](const QDateTime& time) { return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(); };
+    std::vector<qint64> starts;
+    std::vector<qint64> ends;
+    for (const CalendarLayout::MonthCell& cell : cells) {
+        const QDateTime dayStart = cal.startOfDay(cell.date);
+        starts.push_back(number(dayStart));
+        ends.push_back(number(cal.addingDays(1, dayStart).value_or(dayStart.addSecs(86400))));
+    }
+    const QList<CalendarEvent>& all = m_inputs.model->events();
+    std::vector<qint64> eventStarts(size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const CalendarEvent& stored = all[i];
+        const bool landing = m_landing && stored.id == m_landing->eventID && stored.start == m_landing->originalStart
+            && stored.end == m_landing->originalEnd;
+        const qint64 start = number(landing ? m_landing->start : stored.start);
+        const qint64 end = number(landing ? m_landing->end : stored.end);
+        eventStarts[size_t(i)] = start;
+        // The cells are days in order: from the first that ends after the
+        // start, while they begin before the end.
+        for (auto k = size_t(std::upper_bound(ends.begin(), ends.end(), start) - ends.begin()); k < starts.size() && starts[k] < end; ++k) {
+            if (start < ends[k] && end > starts[k])
+                byCell[k].push_back(i);
+        }
+    }
+    // All-day first, then by start, else in the model's order: only the
+    // shown ones need their places.
+    for (std::vector<qsizetype>& day : byCell) {
+        const auto before = [&](qsizetype a, qsizetype b) {
+            if (all[a].isAllDay != all[b].isAllDay)
+                return all[a].isAllDay;
+            if (eventStarts[size_t(a)] != eventStarts[size_t(b)])
+                return eventStarts[size_t(a)] < eventStarts[size_t(b)];
+            return a < b;
+        };
+        const auto shown = day.begin() + std::min<std::ptrdiff_t>(kMaxChips, std::ptrdiff_t(day.size()));
+        std::partial_sort(day.begin(), shown, day.end(), before);
+    }
+    return byCell;
+}
+
 int MonthViewModel::dayIndex(const CalendarEvent& event, const QDateTime& day) const
 {
     const CalendarHelper cal = calendar();
@@ -191,6 +255,14 @@ void MonthViewModel::rebuild()
     }
     const bool usesColors = m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarUsesCalendarColors) : true;
 
+    // The events of each cell, as events(day) orders them, in one pass over
+    // the month: a month of them holds tens of thousands, and a cell shows
+    // three and a count. Only the shown ones are copied.
+    QList<CalendarLayout::MonthCell> cells;
+    for (const auto& week : std::as_const(grid))
+        cells.append(week);
+    const std::vector<std::vector<qsizetype>> byCell = cellEvents(cells, cal);
+
     QList<KeyedListModel::Row> cellRows;
     QList<KeyedListModel::Row> chipRows;
     QHash<QString, Chip> chipEvents;
@@ -199,9 +271,9 @@ void MonthViewModel::rebuild()
     for (int row = 0; row < grid.size(); ++row) {
         for (int column = 0; column < grid[row].size(); ++column, ++index) {
             const CalendarLayout::MonthCell& cell = grid[row][column];
-            const QList<CalendarEvent> all = events(cell.date);
-            const int shown = static_cast<int>(std::min<qsizetype>(all.size(), kMaxChips));
-            const int overflow = static_cast<int>(all.size()) - shown;
+            const std::vector<qsizetype>& dayEvents = byCell[size_t(index)];
+            const int shown = static_cast<int>(std::min<size_t>(dayEvents.size(), kMaxChips));
+            const int overflow = static_cast<int>(dayEvents.size()) - shown;
             cellRows.append({ cell.date.toString(Qt::ISODate),
                 {
                     { QStringLiteral("row"), row },
@@ -214,7 +286,7 @@ void MonthViewModel::rebuild()
                     { QStringLiteral("chipCount"), shown },
                 } });
             for (int slot = 0; slot < shown; ++slot) {
-                const CalendarEvent& event = all[slot];
+                const CalendarEvent event = shownEvent(dayEvents[size_t(slot)]);
                 const ChipKey key { event.id, dayIndex(event, cell.date) };
                 const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
                 const QString text = key.text();

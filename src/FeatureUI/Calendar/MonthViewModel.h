@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantle {
 
@@ -194,6 +195,12 @@ private:
         CalendarEvent event;
         QDateTime day;
     };
+    // The model's events on each cell's day, by their index in the model, as
+    // events(day) orders them, the first kMaxChips of each in place.
+    [[nodiscard]] std::vector<std::vector<qsizetype>> cellEvents(
+        const QList<CalendarLayout::MonthCell>& cells, const CalendarHelper& cal) const;
+    // The model's event at `index` as the grid shows it (at its landing place while it lands).
+    [[nodiscard]] CalendarEvent shownEvent(qsizetype index) const;
 
     QPointer<CalendarPageModel> m_page;
     Inputs m_inputs;

@@ -20,6 +20,9 @@ Item {
         hourHeight: root.hourHeight
         dayWidth: root.dayWidth
         laneWidth: root.dayWidth * Math.max(1, root.week.dayCount)
+        viewTop: timeline.contentY
+        viewHeight: timeline.height
+        cursorBlock: blocksCursor.current
         space1: Theme.metrics.space(1)
         space3: Theme.metrics.space(3)
         capsuleHeight: barProbe.implicitHeight
@@ -41,6 +44,9 @@ Item {
     // from the press point: a handler's own translation starts where its
     // threshold was crossed, which would lose the first few pixels.
     property string dragKey
+    // Set once the timeline is at its opening hour: the blocks are made for
+    // that viewport, not first for midnight's.
+    property bool opened: false
 
     // Scene positions into the week view's coordinates (the dragged item itself moves).
     function toWeek(scenePoint: point): point {
@@ -84,6 +90,7 @@ Item {
         sections.setItem("gridViewport", timeline);
         sections.setItem("gridColumns", columnsArea);
         root.scrollToStart();
+        root.opened = true;
     }
     onHeightChanged: if (timeline.contentY === 0) root.scrollToStart()
     Connections {
@@ -406,10 +413,12 @@ Item {
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Events")
 
+                    // Through every block of the week, made or not: the one
+                    // the keys reach is made as they reach it.
                     RowCursor {
                         id: blocksCursor
                         view: columnsArea
-                        count: weekBlocks.count
+                        count: root.week.blockCount
                     }
 
                     // Outside the working hours, tinted; hour lines at each hour's top.
@@ -450,11 +459,12 @@ Item {
                     Repeater {
                         id: weekBlocks
                         objectName: "weekBlocks"
-                        model: root.week.blocks
+                        model: root.opened ? root.week.blocks : null
                         delegate: EventBlockView {
                             id: block
-                            required property int index
                             required property string key
+                            required property int column
+                            required property int dayIndex
                             required property real centerX
                             required property real blockTop
                             required property real blockWidth
@@ -474,7 +484,7 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.focusable: true
                             RowCursor.cursor: blocksCursor
-                            RowCursor.index: block.index
+                            RowCursor.index: (root.week.blockIndexOffsets[block.column] ?? 0) + block.dayIndex
                             RowCursor.onOpened: root.week.clickEvent(block.key)
                             RowCursor.onToggled: root.week.clickEvent(block.key)
                             FocusRing {

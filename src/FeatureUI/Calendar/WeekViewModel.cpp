@@ -39,8 +39,8 @@ WeekViewModel::WeekViewModel(Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_inputs(std::move(inputs))
     , m_header(std::make_unique<KeyedListModel>(QStringList { "weekday", "dayNumber", "isToday", "accessibleName" }))
-    , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "centerX", "blockTop", "blockWidth", "blockHeight", "look",
-          "selected", "handles", "stack", "moving", "converting", "resizing", "storageKey" }))
+    , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "dayIndex", "centerX", "blockTop", "blockWidth", "blockHeight",
+          "look", "selected", "handles", "stack", "moving", "converting", "resizing", "storageKey" }))
     , m_bars(std::make_unique<KeyedListModel>(QStringList { "row", "firstColumn", "lastColumn", "barX", "barWidth", "look", "birthdayToday",
           "shift", "stack", "moving", "converting", "landed" }))
 {
@@ -97,7 +97,12 @@ void WeekViewModel::attach()
                 rebuild();
         });
         m_connections << connect(m_inputs.model, &CalendarModel::weekDayCountChanged, this, &WeekViewModel::rebuild);
-        m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &WeekViewModel::rebuild);
+        // A date whose events are not in yet keeps the old week until they
+        // are (loadedRangeChanged): nothing would change now.
+        m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, [this] {
+            if (!m_shownDate.isValid() || m_inputs.model->holdsEventsAround(m_inputs.navigation->focusedDate()))
+                rebuild();
+        });
         m_connections << connect(m_inputs.navigation, &NavigationModel::selectionChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
             if (key.startsWith(QLatin1String("calendar.")))
@@ -246,6 +251,7 @@ QVariantMap WeekViewModel::blockRow(const BlockValues& values)
 {
     return {
         { QStringLiteral("column"), values.column },
+        { QStringLiteral("dayIndex"), values.dayIndex },
         { QStringLiteral("centerX"), values.centerX },
         { QStringLiteral("blockTop"), values.blockTop },
         { QStringLiteral("blockWidth"), values.blockWidth },
@@ -288,6 +294,7 @@ void WeekViewModel::layOutDay(
         BlockValues values {
             .storageKey = event.id.storageKey(),
             .column = column,
+            .dayIndex = static_cast<int>(day.rows.size()),
             .centerX = column * m_dayWidth + frame.x,
             .blockTop = frame.y,
             .blockWidth = frame.width,
@@ -367,8 +374,6 @@ void WeekViewModel::rebuild()
         m_dayShared = shared;
     }
 
-    QHash<QString, Placed> placed;
-    QList<KeyedListModel::Row> blockRows;
     QList<DayBlocks> dayBlocks;
     m_looks.begin(cal);
     for (int column = 0; column < m_days.size(); ++column) {
@@ -393,20 +398,24 @@ void WeekViewModel::rebuild()
         } else {
             layOutDay(day, column, cal, usesColors, last ? &last->made : nullptr);
         }
-        for (qsizetype i = 0; i < day.rows.size(); ++i)
-            placed.insert(day.rows[i].key, day.placed[i]);
-        blockRows.append(day.rows);
         dayBlocks.append(std::move(day));
     }
     m_looks.end();
-    // A drag holds on to its block's key: a step during one hands no key on.
-    {
-        QHash<QString, Placed> byKey;
-        byKey.reserve(placed.size());
-        for (const auto& [own, key] : m_blockKeys.assign(blockRows, m_blocks->rows(), daysBefore != m_days && !drag).asKeyValueRange())
-            byKey.insert(key, placed.value(own));
-        placed = std::move(byKey);
+    m_dayBlocks = std::move(dayBlocks);
+    QList<int> offsets;
+    int blockCount = 0;
+    for (const DayBlocks& day : std::as_const(m_dayBlocks)) {
+        offsets.append(blockCount);
+        blockCount += static_cast<int>(day.rows.size());
     }
+    const bool indexChange = offsets != m_blockIndexOffsets || blockCount != m_blockCount;
+    m_blockIndexOffsets = std::move(offsets);
+    m_blockCount = blockCount;
+    if (!m_covered || !coversView(*m_covered))
+        m_covered = wantedCover();
+    // A drag holds on to its block's key: a step during one hands no key on.
+    QHash<QString, Placed> placed;
+    QList<KeyedListModel::Row> blockRows = publishedBlocks(daysBefore != m_days && !drag, placed);
 
     const QList<QList<Bar>> rows = lanes();
     const double laneDayWidth = m_laneWidth / std::max<qsizetype>(m_days.size(), 1);
@@ -472,7 +481,6 @@ void WeekViewModel::rebuild()
     }
 
     m_placed = std::move(placed);
-    m_dayBlocks = std::move(dayBlocks);
     m_laneRows = static_cast<int>(rows.size());
     const bool previewChange = preview != m_preview;
     m_preview = std::move(preview);
@@ -481,12 +489,121 @@ void WeekViewModel::rebuild()
     m_bars->setRows(std::move(barRows));
     if (dayCountBefore != m_days.size())
         emit dayCountChanged();
+    if (indexChange)
+        emit blockIndexChanged();
     emit layoutChanged();
     if (hourLabelsChange)
         emit hourLabelsChanged();
     if (previewChange)
         emit previewChanged();
     updateNow();
+}
+
+std::optional<WeekViewModel::Covered> WeekViewModel::wantedCover() const
+{
+    if (m_viewHeight < 0)
+        return std::nullopt;
+    // An hour either side: a wheel step or a Page key moves less, so the
+    // rows are published again only now and then while the view scrolls.
+    const double margin = m_metrics.hourHeight;
+    return Covered { m_viewTop - margin, m_viewTop + m_viewHeight + margin };
+}
+
+bool WeekViewModel::coversView(const Covered& covered) const
+{
+    return m_viewHeight >= 0 && covered.top <= m_viewTop && m_viewTop + m_viewHeight <= covered.bottom;
+}
+
+bool WeekViewModel::showsBlock(const BlockValues& values, bool kept) const
+{
+    // Dragged or with its grips out (hovered).
+    if (kept || values.stack == 2 || values.handles)
+        return true;
+    // Too narrow a column draws nothing, and takes no pointer.
+    if (values.blockWidth <= 0)
+        return false;
+    return !m_covered || (values.blockTop < m_covered->bottom && values.blockTop + values.blockHeight > m_covered->top);
+}
+
+QList<KeyedListModel::Row> WeekViewModel::publishedBlocks(bool handOn, QHash<QString, Placed>& placed)
+{
+    QList<KeyedListModel::Row> rows;
+    QList<const Placed*> events;
+    for (qsizetype column = 0; column < m_dayBlocks.size(); ++column) {
+        const DayBlocks& day = m_dayBlocks[column];
+        const int offset = m_blockIndexOffsets.value(column);
+        for (qsizetype i = 0; i < day.rows.size(); ++i) {
+            const KeyedListModel::Row& row = day.rows[i];
+            const int index = offset + static_cast<int>(i);
+            const auto made = day.made.constFind(row.key);
+            if (made == day.made.cend() || !showsBlock(made->values, index == m_cursorBlock || index == m_previousCursorBlock))
+                continue;
+            rows.append(row);
+            events.append(&day.placed[i]);
+        }
+    }
+    m_blockKeys.assign(rows, m_blocks->rows(), handOn);
+    placed.clear();
+    placed.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        placed.insert(rows[i].key, *events[i]);
+    return rows;
+}
+
+void WeekViewModel::republishBlocks()
+{
+    // Bars keep their places; only the blocks' rows change.
+    QHash<QString, Placed> bars;
+    for (auto entry = m_placed.cbegin(); entry != m_placed.cend(); ++entry) {
+        if (entry->column < 0)
+            bars.insert(entry.key(), entry.value());
+    }
+    QHash<QString, Placed> placed;
+    // The same week: each row keeps its own key, and a row that comes into
+    // view is made, one that leaves is dropped.
+    QList<KeyedListModel::Row> rows = publishedBlocks(false, placed);
+    placed.insert(bars);
+    m_placed = std::move(placed);
+    m_blocks->setRows(std::move(rows));
+}
+
+void WeekViewModel::setViewTop(double top)
+{
+    if (m_viewTop == top)
+        return;
+    m_viewTop = top;
+    emit viewChanged();
+    followView();
+}
+
+void WeekViewModel::setViewHeight(double height)
+{
+    if (m_viewHeight == height)
+        return;
+    m_viewHeight = height;
+    emit viewChanged();
+    followView();
+}
+
+void WeekViewModel::followView()
+{
+    const std::optional<Covered> wanted = wantedCover();
+    if (m_covered ? coversView(*m_covered) : !wanted)
+        return;
+    m_covered = wanted;
+    republishBlocks();
+}
+
+void WeekViewModel::setCursorBlock(int block)
+{
+    if (m_cursorBlock == block)
+        return;
+    // The block the keys leave keeps its row until the keys are on the
+    // next one: dropped now, it would take the keys out of the grid.
+    m_previousCursorBlock = m_cursorBlock;
+    m_cursorBlock = block;
+    emit cursorBlockChanged();
+    republishBlocks();
 }
 
 void WeekViewModel::setSectionFrames(const QRectF& allDay, const QRectF& gridViewport, const QRectF& gridColumns)

@@ -40,6 +40,17 @@ class UserDefaults;
 // resizing a block, moving a bar, and turning one into the other, all
 // through WeekDragController. The view hands in its sizes and, at each
 // pointer event, its section frames. Main thread only.
+//
+// Every block of the week is laid out, but only those the view can show
+// are published as rows (`blocks`): the ones with some width that lie in
+// the timeline's viewport or a margin round it (`viewTop`, `viewHeight`),
+// and always the block the keys are on, the one before it, the dragged and
+// the hovered one. A busy week packs hundreds of events side by side into
+// columns too narrow to draw; their rows would only cost the view a
+// delegate each. The keys still go through every block, in the day's
+// order: a row's place among all of them is its column's
+// `blockIndexOffsets` entry plus its `dayIndex`, and the block the keys
+// reach (`cursorBlock`) is made when they reach it.
 class WeekViewModel : public QObject
 {
     Q_OBJECT
@@ -51,6 +62,13 @@ class WeekViewModel : public QObject
     Q_PROPERTY(int workEndHour READ workEndHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* header READ header CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* blocks READ blocks CONSTANT FINAL)
+    Q_PROPERTY(int blockCount READ blockCount NOTIFY blockIndexChanged FINAL)
+    Q_PROPERTY(QList<int> blockIndexOffsets READ blockIndexOffsets NOTIFY blockIndexChanged FINAL)
+    // The timeline's scroll position and height; a negative height publishes every block.
+    Q_PROPERTY(double viewTop READ viewTop WRITE setViewTop NOTIFY viewChanged FINAL)
+    Q_PROPERTY(double viewHeight READ viewHeight WRITE setViewHeight NOTIFY viewChanged FINAL)
+    // The block the keys are on, by its place among all blocks (-1 for none).
+    Q_PROPERTY(int cursorBlock READ cursorBlock WRITE setCursorBlock NOTIFY cursorBlockChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* bars READ bars CONSTANT FINAL)
     Q_PROPERTY(int laneRowCount READ laneRowCount NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int nowColumn READ nowColumn NOTIFY nowChanged FINAL)
@@ -96,6 +114,14 @@ public:
     [[nodiscard]] KeyedListModel* header() const { return m_header.get(); }
     [[nodiscard]] KeyedListModel* blocks() const { return m_blocks.get(); }
     [[nodiscard]] KeyedListModel* bars() const { return m_bars.get(); }
+    [[nodiscard]] int blockCount() const { return m_blockCount; }
+    [[nodiscard]] QList<int> blockIndexOffsets() const { return m_blockIndexOffsets; }
+    [[nodiscard]] double viewTop() const { return m_viewTop; }
+    void setViewTop(double top);
+    [[nodiscard]] double viewHeight() const { return m_viewHeight; }
+    void setViewHeight(double height);
+    [[nodiscard]] int cursorBlock() const { return m_cursorBlock; }
+    void setCursorBlock(int block);
     [[nodiscard]] int laneRowCount() const { return m_laneRows; }
     [[nodiscard]] int nowColumn() const { return m_nowColumn; }
     [[nodiscard]] double nowHours() const { return m_nowHours; }
@@ -166,6 +192,9 @@ signals:
     void nowChanged();
     void sizesChanged();
     void pendingRescheduleChanged();
+    void blockIndexChanged();
+    void viewChanged();
+    void cursorBlockChanged();
 
 private:
     void attach();
@@ -187,6 +216,7 @@ private:
     struct BlockValues {
         QString storageKey;
         int column = 0;
+        int dayIndex = 0; // its place among the day's blocks
         double centerX = 0;
         double blockTop = 0;
         double blockWidth = 0;
@@ -205,6 +235,23 @@ private:
         QVariantMap row;
     };
     [[nodiscard]] static QVariantMap blockRow(const BlockValues& values);
+    // The rows of the laid-out blocks the view can show (see the class
+    // comment), with their keys, and the placed events by those keys.
+    [[nodiscard]] QList<KeyedListModel::Row> publishedBlocks(bool handOn, QHash<QString, Placed>& placed);
+    // Publishes the blocks again after the view or the keys moved.
+    void republishBlocks();
+    // Publishes them again once the viewport leaves what they cover.
+    void followView();
+    // Whether the block's row is published; `kept` for the keys' blocks.
+    [[nodiscard]] bool showsBlock(const BlockValues& values, bool kept) const;
+    // The viewport and its margin, in the columns' coordinates, that the
+    // published rows cover.
+    struct Covered {
+        double top = 0;
+        double bottom = 0;
+    };
+    [[nodiscard]] std::optional<Covered> wantedCover() const;
+    [[nodiscard]] bool coversView(const Covered& covered) const;
 
     // One day column's blocks as the last rebuild made them, with what they
     // were made from. A drag step or an outside change of one event touches
@@ -254,7 +301,7 @@ private:
     std::unique_ptr<KeyedListModel> m_header;
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
-    QHash<QString, Placed> m_placed; // by the rows' keys
+    QHash<QString, Placed> m_placed; // by the published rows' keys
     PeriodRowKeys m_blockKeys; // a step to another week hands the old blocks' keys on
     QList<DayBlocks> m_dayBlocks; // by column
     DayShared m_dayShared;
@@ -267,6 +314,13 @@ private:
     QVariant m_quick;
     QVariant m_expand;
     QDateTime m_shownDate;
+    int m_blockCount = 0;
+    QList<int> m_blockIndexOffsets;
+    double m_viewTop = 0;
+    double m_viewHeight = -1;
+    std::optional<Covered> m_covered; // what the published rows cover; none for all
+    int m_cursorBlock = -1;
+    int m_previousCursorBlock = -1; // it may hold the keys until the next one is made
 };
 
 } // namespace vantle

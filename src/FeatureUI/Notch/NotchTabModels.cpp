@@ -36,7 +36,8 @@ NotchTabModels::NotchTabModels(QObject* parent)
 NotchTabModels::NotchTabModels(AppServices& services, const CalendarHelper& calendar, const std::shared_ptr<Clock>& clock, QObject* parent)
     : QObject(parent)
 {
-    plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar, clock));
+    plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar, clock))
+        ->setVisibleReads(services.visibleReads());
     plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders(), calendar, clock));
     plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes(), UserDefaults::standard(), clock));
 }

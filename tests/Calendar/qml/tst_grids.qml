@@ -231,9 +231,10 @@ Item {
         function test_zOrder() {
             const a = Probe.addEvent("Overlap A", today(10, 0), today(11, 0), false);
             const b = Probe.addEvent("Overlap B", today(10, 30), today(11, 30), false);
-            tryVerify(() => weekBlock(a) !== null && weekBlock(b) !== null, 3000);
+            // In view first: the grid makes only the blocks it shows.
             const timeline = findChild(page, "weekTimeline");
             timeline.contentY = 9 * timeline.contentHeight / 24;
+            tryVerify(() => weekBlock(a) !== null && weekBlock(b) !== null, 3000);
             compare(weekBlock(a).z, 0);
             compare(weekBlock(b).z, 0);
             clickOnce(weekBlock(a));
@@ -252,8 +253,37 @@ Item {
             Probe.removeEvent(b);
         }
 
+        // A block out of view is not made, yet the keys reach it in the
+        // day's order: it is made, scrolled into view and holds the keys.
+        function test_keysReachABlockOutOfView() {
+            const timeline = findChild(page, "weekTimeline");
+            timeline.contentY = 9 * timeline.contentHeight / 24;
+            const near = Probe.addEvent("In view", today(10, 0), today(11, 0), false);
+            const far = Probe.addEvent("Out of view", today(22, 0), today(23, 0), false);
+            tryVerify(() => weekBlock(near) !== null, 3000);
+            verify(weekBlock(far) === null, "a block out of view is not made");
+            const columns = findChild(page, "weekColumns");
+            columns.forceActiveFocus(Qt.TabFocusReason);
+            tryVerify(() => page.Window.activeFocusItem && page.Window.activeFocusItem.objectName === "weekBlock", 2000);
+            let steps = 0;
+            while (page.Window.activeFocusItem.look.title !== "Out of view" && steps++ < 50)
+                keyClick(Qt.Key_Down);
+            const reached = page.Window.activeFocusItem;
+            compare(reached.objectName, "weekBlock");
+            compare(reached.look.title, "Out of view");
+            compare(reached.Accessible.name, reached.look.accessibleName);
+            verify(reached.y + reached.height <= timeline.contentY + timeline.height + 1, "scrolled into view");
+            verify(reached.y >= timeline.contentY - 1, "scrolled into view");
+            keyClick(Qt.Key_Return);
+            tryVerify(() => Probe.sheetKind() === "eventDetails", 2000);
+            Probe.removeEvent(near);
+            Probe.removeEvent(far);
+        }
+
         function test_spanDialog() {
             const key = Probe.addEvent("Standup", today(10, 0), today(10, 30), true);
+            const timeline = findChild(page, "weekTimeline");
+            timeline.contentY = 9 * timeline.contentHeight / 24;
             tryVerify(() => weekBlock(key) !== null, 3000);
             const hour = page.height > 0 ? findChild(page, "weekTimeline").contentHeight / 24 : 0;
             const dialog = findChild(page, "weekSpanDialog");

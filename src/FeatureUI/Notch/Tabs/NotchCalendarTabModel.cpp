@@ -3,6 +3,7 @@
 #include "FeatureUI/Day/NotchWeek.h"
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
+#include "SearchIndexing/VisibleReads.h"
 
 #include <QPointer>
 
@@ -27,6 +28,8 @@ QCoro::Task<void> NotchCalendarTabModel::fetch(ReloadGeneration::Ticket ticket)
     std::shared_ptr<CalendarProviding> provider = m_provider;
     const QDateTime now = clock()->now();
     const NotchWeek::Interval span = NotchWeek::stripRange(now, calendar());
+    // Until the events are in, and so past their publication.
+    const VisibleReads::Hold reading = m_visibleReads ? m_visibleReads->hold() : VisibleReads::Hold();
     QList<CalendarEvent> fetched;
     bool succeeded = true;
     QString error;

@@ -9,11 +9,14 @@
 namespace vantle {
 
 class CalendarProviding;
+class VisibleReads;
 
 // The calendar tab's data: every event overlapping the date strip's span,
 // in the provider's order, from one fetch over every calendar, reloaded for
 // each change of the calendar store and at midnight. A failed fetch empties
-// the list. `events` notifies only when it changes.
+// the list. `events` notifies only when it changes. A fetch holds the
+// `VisibleReads` it is given until its events are in: the strip is read a
+// user waits for, ahead of an index pass.
 // The base named in full: the QML type registry looks bases up by that name.
 class NotchCalendarTabModel : public vantle::NotchWatchedModel
 {
@@ -29,6 +32,7 @@ public:
     ~NotchCalendarTabModel() override;
 
     [[nodiscard]] const QList<CalendarEvent>& events() const { return m_events; }
+    void setVisibleReads(std::shared_ptr<VisibleReads> reads) { m_visibleReads = std::move(reads); }
 
 signals:
     void eventsChanged();
@@ -42,6 +46,7 @@ private:
 
     QList<CalendarEvent> m_events;
     std::shared_ptr<CalendarProviding> m_provider;
+    std::shared_ptr<VisibleReads> m_visibleReads;
 };
 
 } // namespace vantle
