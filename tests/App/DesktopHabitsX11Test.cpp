@@ -588,25 +588,27 @@ TEST_F(DesktopHabits, AnEventsCardTakesTheKeysAndGivesThemBackToItsOpener)
     QAccessible::setActive(false);
 }
 
-// A sheet opened by keys from a page's button and closed by Space on its
-// Close or Cancel button gives the keys back to that button.
-TEST_F(DesktopHabits, ASheetClosedBySpaceGivesTheKeysBackToItsOpener)
+// A sheet opened by its shortcut and closed by Space on its Close or Cancel
+// button gives the keys back to the control that had them, or, when the
+// shortcut showed another page first, to that page's first control.
+TEST_F(DesktopHabits, ASheetClosedBySpaceGivesTheKeysBackToTheirControl)
 {
-    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+    QQuickItem* control = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (control = shown(QStringLiteral("searchToggle"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return focus == control; })) << "Tab never reached the button";
     struct Case {
-        const char* opener;
+        const char* shortcut;
         const char* sheet;
         const char* closer;
+        bool showsAnotherPage;
     };
-    for (const Case& path : { Case { "quickAction_New Event", "eventEditorSheet", "closeButton" },
-             Case { "quickAction_New Event", "eventEditorSheet", "cancelButton" },
-             Case { "quickAction_New Reminder", "reminderEditorSheet", "cancelButton" } }) {
-        SCOPED_TRACE(std::string(path.opener) + " / " + path.closer);
-        QQuickItem* opener = nullptr;
-        ASSERT_TRUE(spinUntil([&] { return (opener = shown(QString::fromLatin1(path.opener))) != nullptr; }, 10000));
-        ASSERT_TRUE(settled());
-        ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return focus == opener; })) << "Tab never reached the button";
-        ASSERT_TRUE(key(QStringLiteral("space")));
+    for (const Case& path :
+        { Case { "ctrl+n", "eventEditorSheet", "cancelButton", false }, Case { "ctrl+n", "eventEditorSheet", "closeButton", false },
+            Case { "ctrl+shift+r", "reminderEditorSheet", "cancelButton", true } }) {
+        SCOPED_TRACE(std::string(path.shortcut) + " / " + path.closer);
+        ASSERT_TRUE(key(QString::fromLatin1(path.shortcut)));
         QQuickItem* sheet = nullptr;
         ASSERT_TRUE(spinUntil(
             [&] { return (sheet = shown(QString::fromLatin1(path.sheet))) != nullptr && holdsKeys(sheet, window.get()); }, 10000));
@@ -617,8 +619,15 @@ TEST_F(DesktopHabits, ASheetClosedBySpaceGivesTheKeysBackToItsOpener)
         ASSERT_TRUE(key(QStringLiteral("space")));
         ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }, 10000));
         ASSERT_TRUE(settled());
-        EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == opener; }))
+        if (path.showsAnotherPage) {
+            QQuickItem* page = shown(QStringLiteral("pageLoader"));
+            EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == FocusHandBack::firstStop(page); }))
+                << "the keys went to " << qPrintable(focusedName(*window));
+            continue;
+        }
+        EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == control; }))
             << "the keys went to " << qPrintable(focusedName(*window));
+        ASSERT_TRUE(control->hasActiveFocus());
     }
 }
 

@@ -186,6 +186,8 @@ TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
             nullptr, "opener", "opener", "sideButton" },
         { "the window gave them the sidebar's button and the opener went: the next stop", O::PopupClosed, "sideButton", "page", nullptr,
             "hiddenOpener", "afterHidden", "sideButton" },
+        { "a sheet opened over a page just shown closed: the page's first control", O::PopupClosed, "page", "page", nullptr, "page",
+            "field", "page" },
         { "a popup's answer moved them on after the window gave them back", O::PopupClosed, "field", "page", nullptr, "opener", nullptr,
             "sideButton" },
         { "a popover over a sheet closed, the window gave the sheet them: back to its opener", O::PopupClosed, "sheet", "page", "sheet",

@@ -137,11 +137,13 @@ QQuickItem* FocusHandBack::target(Occasion occasion, const Scene& scene)
         && scene.focused->isAncestorOf(scene.before);
     const bool leftInShell = occasion == PageShown && scene.byShortcut && scene.home && scene.focused && !within(scene.focused, scene.home)
         && !within(scene.focused, scene.overlay);
-    const bool stray = isStray(scene.focused, scene.home, scene.view, scene.overlay) || (showing && isBarePage(scene.focused, scene.home))
-        || fellOff || leftWhereRestored || leftInShell;
+    const bool stray = isStray(scene.focused, scene.home, scene.view, scene.overlay)
+        || ((showing || occasion == PopupClosed) && isBarePage(scene.focused, scene.home)) || fellOff || leftWhereRestored || leftInShell;
     if (!stray)
         return nullptr;
-    if (occasion == PopupClosed && scene.before && scene.before->window()) {
+    // A popup opened over a page just shown (Ctrl+Shift+R from another
+    // page) had only the page's slot before it: the page's own keys then.
+    if (occasion == PopupClosed && scene.before && scene.before->window() && !isBarePage(scene.before, scene.home)) {
         if (usable(scene.before) && within(scene.before, scene.view))
             return scene.before;
         // The answer hid it: the next stop of the chain that shows.

@@ -320,21 +320,8 @@ void RowCursor::followFocus()
         refreshMarks();
         emit activeChanged();
     }
-    if (!within)
+    if (!within || focus == m_view)
         return;
-    if (focus == m_view) {
-        // The keys fell back on the list itself (their row went, a delete):
-        // on to the current row, once the change that moved them is over (a
-        // Tab into the list hands them on itself, as it arrives).
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_window && m_view && m_window->activeFocusItem() == m_view)
-                    focusCurrent(m_byKeys ? Qt::OtherFocusReason : Qt::MouseFocusReason);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     // The keys went into a row some other way (a click on one of its
     // controls): that row is the current one.
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
