@@ -570,10 +570,11 @@ TEST_F(DesktopHabits, AnEventsCardTakesTheKeysAndGivesThemBackToItsOpener)
     ASSERT_TRUE(spinUntil(
         [&] {
             QQuickItem* slot = shown(QStringLiteral("eventDetailsCard"));
-            return (card = slot ? findItemNamed(slot, QStringLiteral("eventInspector")) : nullptr) && holdsKeys(card, window.get());
+            return (card = slot ? findItemNamed(slot, QStringLiteral("eventInspector")) : nullptr) && holdsKeys(card, window.get())
+                && window->activeFocusItem()->activeFocusOnTab();
         },
         10000))
-        << "the keys stayed on " << qPrintable(focusedName(*window));
+        << "the keys are on " << qPrintable(focusedName(*window));
     QAccessibleInterface* dialog = dialogAround(window->activeFocusItem());
     ASSERT_TRUE(dialog) << "the card is not read as a dialog";
     EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Standup"));

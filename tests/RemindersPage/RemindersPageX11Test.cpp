@@ -506,14 +506,14 @@ TEST_F(RemindersPageX11, RowsByKeysAloneCompleteOpenDeleteAndUndo)
 }
 
 // What a keyboard user hears of the list's changes: a reminder completed
-// by Space is named so on the row that keeps the keys (a screen reader
-// speaks a new name of the object it is on), and after a Delete the keys,
+// by Space is told by its toast, which a screen reader speaks as it shows
+// (a notification), while the row keeps the keys; after a Delete the keys,
 // and a screen reader's focus, go to the next row, or to the one before
 // when the last one went.
 TEST_F(RemindersPageX11, ACompletionIsHeardAndADeleteHandsTheKeysToTheNextRow)
 {
     QAccessible::setActive(true);
-    showThree();
+    const QList<Reminder> three = showThree();
     QQuickItem* rows = waitFor("reminderRows");
     ASSERT_TRUE(rows);
     ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return holdsKeys(rows, window.get()) && focus != rows; }))
@@ -528,11 +528,18 @@ TEST_F(RemindersPageX11, ACompletionIsHeardAndADeleteHandsTheKeysToTheNextRow)
     QQuickItem* completed = rowOf(first);
     ASSERT_TRUE(keys("space"));
     ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(ReminderID { first, std::nullopt }))->isCompleted; }, 5000));
-    EXPECT_TRUE(spinUntil([&] {
-        const AccessibleFocus spoken = accessibleFocus(window.get());
-        return spoken.object == completed && spoken.name.endsWith(QStringLiteral(", completed"));
-    })) << qPrintable(accessibleFocus(window.get()).name)
-        << " on " << qPrintable(focusedName());
+    const Reminder* done = nullptr;
+    for (const Reminder& reminder : three)
+        if (reminder.id.calendarItemIdentifier == first)
+            done = &reminder;
+    ASSERT_TRUE(done);
+    QQuickItem* toast = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (toast = named(QStringLiteral("toastCapsule"))) && toast->isVisible(); }, 5000));
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(toast);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->role(), QAccessible::Notification) << "a screen reader does not speak the toast as it shows";
+    EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Completed '%1'").arg(done->title));
+    EXPECT_EQ(accessibleFocus(window.get()).object, completed) << "the keys left the row for " << qPrintable(focusedName());
 
     // Deletes the current row by keys; the keys must then be on `expected`'s row.
     const auto deleteCurrent = [&](const QString& expected) {

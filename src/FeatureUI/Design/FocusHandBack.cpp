@@ -130,7 +130,16 @@ QQuickItem* FocusHandBack::target(Occasion occasion, const Scene& scene)
     if (scene.modal) {
         if (leftWhereRestored && usable(scene.before) && within(scene.before, scene.modal))
             return scene.before;
-        return within(scene.focused, scene.overlay) && usable(scene.focused) ? nullptr : scene.modal;
+        if (within(scene.focused, scene.overlay) && usable(scene.focused) && scene.focused != scene.modal)
+            return nullptr;
+        // Into the modal: to its own focus item, else to its first control
+        // rather than its bare container.
+        QQuickItem* to = scene.modal;
+        if (focusedWithin(scene.modal) == scene.modal) {
+            if (QQuickItem* first = firstStop(scene.modal))
+                to = first;
+        }
+        return to == scene.focused ? nullptr : to;
     }
     const bool showing = occasion == PageShown || occasion == RowRan;
     const bool fellOff = occasion == PopupClosed && scene.before && scene.focused && scene.focused != scene.before

@@ -16,8 +16,9 @@ namespace vantle {
 // active, the focus moved) and it hands the keys, one event-loop turn later
 // and once for all the changes of that turn, to:
 // 1. an open modal popup or sheet, which keeps them while it is open (a
-//    popup over it, a menu or a dialog, keeps them too); as a popup opens
-//    with them on its bare container (or round it), its first control;
+//    popup over it, a menu or a dialog, keeps them too): its own focus
+//    item, else its first control; as a popup opens with them on its bare
+//    container (or round it), its first control;
 // 2. the control that has them, unless it is stray (isStray) or, as a page
 //    shows or a row ran, only the page's empty slot or its root, or, as a
 //    shortcut shows a page, a control of the shell round it;

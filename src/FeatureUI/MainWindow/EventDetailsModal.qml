@@ -137,6 +137,13 @@ Item {
                 if (status === Loader.Error)
                     Qt.callLater(eventDetails.checkCard); // qmllint disable type
             }
+            // A card shows its controls once it has read its event (a spinner
+            // until then): as its content comes the keys go on from the bare
+            // popup to its first control (the rule leaves them on any control).
+            onImplicitHeightChanged: {
+                if (popup.opened)
+                    FocusHandBack.request(card, FocusHandBack.PopupOpened, card.parent);
+            }
             onLoaded: {
                 if ("presentation" in item)
                     item.presentation = "sheet";

@@ -39,11 +39,7 @@ Item {
     implicitHeight: Math.max(Theme.metrics.rowHeight + Theme.metrics.space(2), content.implicitHeight + 2 * Theme.metrics.space(2))
 
     Accessible.role: Accessible.ListItem
-    // A completion is in the name: a screen reader speaks a new name of the
-    // row it is on (it speaks no change of a list item's checked state), so
-    // Space's completion is heard where it happened.
-    Accessible.name: [String(root.row.title ?? ""), root.subtitle, root.mark, root.row.isCompleted ? qsTr("completed") : ""]
-        .filter(t => t.length > 0).join(", ")
+    Accessible.name: [String(root.row.title ?? ""), root.subtitle, root.mark].filter(t => t.length > 0).join(", ")
     Accessible.focusable: true
     Accessible.checkable: true
     Accessible.checked: Boolean(root.row.isCompleted)
