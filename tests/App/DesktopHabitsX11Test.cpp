@@ -7,6 +7,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingModel.h"
@@ -16,12 +17,14 @@
 #include "MainWindowSceneWindow.h"
 #include "Platform/WakeScheduler.h"
 #include "Theming/ArtworkImageProvider.h"
+#include "support/KeyboardReach.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 #include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -527,4 +530,127 @@ TEST_F(DesktopHabits, HomesDayStripIsOneStopMovedByArrows)
     ASSERT_TRUE(settled());
     EXPECT_FALSE(strip->hasActiveFocus());
     EXPECT_NE(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(), QStringLiteral("dayTile"));
+}
+
+namespace {
+
+// The nearest object round `item` (itself included) that a screen reader
+// reads as a dialog, or null.
+QAccessibleInterface* dialogAround(QQuickItem* item)
+{
+    for (QAccessibleInterface* at = item ? QAccessible::queryAccessibleInterface(item) : nullptr; at; at = at->parent()) {
+        if (at->role() == QAccessible::Dialog)
+            return at;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// An event's details card opened by keys from the week takes the keys as a
+// named dialog: Tab and Shift+Tab stay in it, Escape closes it from any of
+// its controls, and the keys go back to the event that opened it.
+TEST_F(DesktopHabits, AnEventsCardTakesTheKeysAndGivesThemBackToItsOpener)
+{
+    QAccessible::setActive(true);
+    EventDraft draft;
+    draft.title = QStringLiteral("Standup");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = harness.clock->now().addSecs(3600);
+    draft.end = draft.start.addSecs(3600);
+    await(harness.calendar->createEvent(draft));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("weekBlock")) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+
+    QQuickItem* block = tabUntil(window.get(), [](QQuickItem* focus) { return focus->objectName() == QLatin1String("weekBlock"); });
+    ASSERT_TRUE(block) << "Tab never reached the week's event";
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* slot = shown(QStringLiteral("eventDetailsCard"));
+            return (card = slot ? findItemNamed(slot, QStringLiteral("eventInspector")) : nullptr) && holdsKeys(card, window.get())
+                && window->activeFocusItem()->activeFocusOnTab();
+        },
+        10000))
+        << "the keys are on " << qPrintable(focusedName(*window));
+    QAccessibleInterface* dialog = dialogAround(window->activeFocusItem());
+    ASSERT_TRUE(dialog) << "the card is not read as a dialog";
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Standup"));
+    for (const char* keys : { "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab" }) {
+        ASSERT_TRUE(key(QString::fromLatin1(keys)));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(holdsKeys(card, window.get())) << keys << " took the keys to " << qPrintable(focusedName(*window));
+    }
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+    EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == block; })) << "the keys went to " << qPrintable(focusedName(*window));
+    QAccessible::setActive(false);
+}
+
+// A sheet opened by its shortcut and closed by Space on its Close or Cancel
+// button gives the keys back to the control that had them, or, when the
+// shortcut showed another page first, to that page's first control.
+TEST_F(DesktopHabits, ASheetClosedBySpaceGivesTheKeysBackToTheirControl)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+    QQuickItem* control = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (control = shown(QStringLiteral("searchToggle"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return focus == control; })) << "Tab never reached the button";
+    struct Case {
+        const char* shortcut;
+        const char* sheet;
+        const char* closer;
+        bool showsAnotherPage;
+    };
+    for (const Case& path :
+        { Case { "ctrl+n", "eventEditorSheet", "cancelButton", false }, Case { "ctrl+n", "eventEditorSheet", "closeButton", false },
+            Case { "ctrl+shift+r", "reminderEditorSheet", "cancelButton", true } }) {
+        SCOPED_TRACE(std::string(path.shortcut) + " / " + path.closer);
+        ASSERT_TRUE(key(QString::fromLatin1(path.shortcut)));
+        QQuickItem* sheet = nullptr;
+        ASSERT_TRUE(spinUntil(
+            [&] { return (sheet = shown(QString::fromLatin1(path.sheet))) != nullptr && holdsKeys(sheet, window.get()); }, 10000));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) {
+            return focus->objectName() == QLatin1String(path.closer) && sheet->isAncestorOf(focus);
+        })) << "Tab never reached the sheet's button";
+        ASSERT_TRUE(key(QStringLiteral("space")));
+        ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }, 10000));
+        ASSERT_TRUE(settled());
+        if (path.showsAnotherPage) {
+            QQuickItem* page = shown(QStringLiteral("pageLoader"));
+            EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == FocusHandBack::firstStop(page); }))
+                << "the keys went to " << qPrintable(focusedName(*window));
+            continue;
+        }
+        EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() == control; }))
+            << "the keys went to " << qPrintable(focusedName(*window));
+        ASSERT_TRUE(control->hasActiveFocus());
+    }
+}
+
+// Ctrl+, opens Settings with the keys on its first control, also from a
+// control of the shell round the page (the palette's button).
+TEST_F(DesktopHabits, CtrlCommaPutsTheKeysOnSettingsFirstControl)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));
+    // As the app has it: the command opens the window on the section.
+    opener.setNavigation(&navigation);
+    opener.setOpenWindowAction(MainWindowOpener::showing(window.get()));
+    QQuickItem* paletteButton = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (paletteButton = shown(QStringLiteral("commandSearchField"))) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return focus == paletteButton; }))
+        << "Tab never reached the palette's button";
+    ASSERT_TRUE(key(QStringLiteral("ctrl+comma")));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(
+        spinUntil([&] { return shown(QStringLiteral("settingsCardSurface")) && (page = shown(QStringLiteral("pageLoader"))); }, 10000));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(spinUntil([&] { return window->activeFocusItem() && window->activeFocusItem() == FocusHandBack::firstStop(page); }))
+        << "the keys are on " << qPrintable(focusedName(*window)) << ", the first control is "
+        << qPrintable(FocusHandBack::firstStop(page) ? FocusHandBack::firstStop(page)->objectName() : QStringLiteral("none"));
 }

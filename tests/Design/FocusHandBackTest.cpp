@@ -163,6 +163,8 @@ TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
         const char* modal;
         const char* before;
         const char* expected; // null: the keys stay
+        const char* restored = nullptr; // where the window put them as a popup closed
+        bool byShortcut = false;
     };
     const Case cases[] = {
         { "a control keeps them", O::FocusMoved, "field", "page", nullptr, nullptr, nullptr },
@@ -171,13 +173,29 @@ TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
         { "a page shows with them on its root", O::PageShown, "content", "page", nullptr, nullptr, "field" },
         { "a page shows with them on its slot", O::PageShown, "page", "page", nullptr, nullptr, "field" },
         { "a page shows while the sidebar's button has them", O::PageShown, "sideButton", "page", nullptr, nullptr, nullptr },
+        { "a shortcut shows a page while a button of the shell has them", O::PageShown, "sideButton", "page", nullptr, nullptr, "field",
+            nullptr, true },
+        { "a shortcut shows a page whose control has them", O::PageShown, "opener", "page", nullptr, nullptr, nullptr, nullptr, true },
         { "a palette row ran and the palette went", O::RowRan, nullptr, "page", nullptr, nullptr, "field" },
         { "a page that names its own focus item keeps it", O::RowRan, nullptr, "gridPage", nullptr, nullptr, "gridPage" },
         { "a popup closed: back to its opener", O::PopupClosed, nullptr, "page", nullptr, "opener", "opener" },
         { "a popup's answer hid its opener: the next stop", O::PopupClosed, nullptr, "page", nullptr, "hiddenOpener", "afterHidden" },
         { "the keys fell to the row round the control that had them", O::PopupClosed, "pane", "page", nullptr, "rowAction", "rowAction" },
         { "a sheet closed after Ctrl+N from another page", O::PopupClosed, "shell", "gridPage", nullptr, nullptr, "gridPage" },
-        { "a modal sheet takes them back from the page", O::WindowActivated, "field", "page", "sheet", nullptr, "sheet" },
+        { "a sheet closed, the window gave the sidebar's button the keys: back to its opener", O::PopupClosed, "sideButton", "page",
+            nullptr, "opener", "opener", "sideButton" },
+        { "the window gave them the sidebar's button and the opener went: the next stop", O::PopupClosed, "sideButton", "page", nullptr,
+            "hiddenOpener", "afterHidden", "sideButton" },
+        { "a sheet opened over a page just shown closed: the page's first control", O::PopupClosed, "page", "page", nullptr, "page",
+            "field", "page" },
+        { "a popup's answer moved them on after the window gave them back", O::PopupClosed, "field", "page", nullptr, "opener", nullptr,
+            "sideButton" },
+        { "a popover over a sheet closed, the window gave the sheet them: back to its opener", O::PopupClosed, "sheet", "page", "sheet",
+            "sheetField", "sheetField", "sheet" },
+        { "a modal sheet takes them back from the page: to its first control", O::WindowActivated, "field", "page", "sheet", nullptr,
+            "sheetField" },
+        { "a modal card whose content came after it opened: its first control", O::FocusMoved, "sheet", "page", "sheet", nullptr,
+            "sheetField" },
         { "a menu over the sheet keeps them", O::FocusMoved, "menu", "page", "sheet", nullptr, nullptr },
         { "a sheet opens with them on its container", O::PopupOpened, "sheet", "page", "sheet", "sheet", "sheetField" },
         { "a sheet opens with them on the popup round its content", O::PopupOpened, "overlay", "page", "sheet", "sheet", "sheetField" },
@@ -191,6 +209,8 @@ TEST(FocusHandBackTest, EachChangeHandsTheKeysToAVisibleControl)
         given.overlay = item("overlay");
         given.modal = item(c.modal);
         given.before = item(c.before);
+        given.restored = item(c.restored);
+        given.byShortcut = c.byShortcut;
         QQuickItem* to = FocusHandBack::target(c.occasion, given);
         EXPECT_EQ(to, item(c.expected)) << c.what << ": " << (to ? qPrintable(to->objectName()) : "nothing");
     }

@@ -113,7 +113,7 @@ protected:
     }
     QQuickItem* card() const
     {
-        QQuickItem* slot = findItemNamed(view->rootObject(), QStringLiteral("eventDetailsCard"));
+        QQuickItem* slot = findItemNamed(view->contentItem(), QStringLiteral("eventDetailsCard"));
         return slot ? findItemNamed(slot, QStringLiteral("eventInspector")) : nullptr;
     }
     QQuickItem* dialogButton(const char* text) const

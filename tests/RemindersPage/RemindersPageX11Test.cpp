@@ -505,6 +505,69 @@ TEST_F(RemindersPageX11, RowsByKeysAloneCompleteOpenDeleteAndUndo)
     QAccessible::setActive(false);
 }
 
+// What a keyboard user hears of the list's changes: a reminder completed
+// by Space is told by its toast, which a screen reader speaks as it shows
+// (a notification), while the row keeps the keys; after a Delete the keys,
+// and a screen reader's focus, go to the next row, or to the one before
+// when the last one went.
+TEST_F(RemindersPageX11, ACompletionIsHeardAndADeleteHandsTheKeysToTheNextRow)
+{
+    QAccessible::setActive(true);
+    const QList<Reminder> three = showThree();
+    QQuickItem* rows = waitFor("reminderRows");
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(tabUntil(window.get(), [&](QQuickItem* focus) { return holdsKeys(rows, window.get()) && focus != rows; }))
+        << "Tab never reached a row of the list";
+    const auto rowOf = [&](const QString& id) { return named(QStringLiteral("reminderRow_") + id); };
+    const auto focusedName
+        = [&] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QStringLiteral("nothing"); };
+
+    ASSERT_TRUE(keys("Home"));
+    const QString first = page()->rowID(0);
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == first; }));
+    QQuickItem* completed = rowOf(first);
+    ASSERT_TRUE(keys("space"));
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(ReminderID { first, std::nullopt }))->isCompleted; }, 5000));
+    const Reminder* done = nullptr;
+    for (const Reminder& reminder : three)
+        if (reminder.id.calendarItemIdentifier == first)
+            done = &reminder;
+    ASSERT_TRUE(done);
+    QQuickItem* toast = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (toast = named(QStringLiteral("toastCapsule"))) && toast->isVisible(); }, 5000));
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(toast);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->role(), QAccessible::Notification) << "a screen reader does not speak the toast as it shows";
+    EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Completed '%1'").arg(done->title));
+    EXPECT_EQ(accessibleFocus(window.get()).object, completed) << "the keys left the row for " << qPrintable(focusedName());
+
+    // Deletes the current row by keys; the keys must then be on `expected`'s row.
+    const auto deleteCurrent = [&](const QString& expected) {
+        const QString gone = singleSelection();
+        ASSERT_TRUE(keys("Delete"));
+        ASSERT_TRUE(spinUntil([&] { return page()->hasPendingDelete(); }, 3000));
+        ASSERT_TRUE(keys("Return"));
+        ASSERT_TRUE(spinUntil([&] { return !await(harness->reminders->reminder(ReminderID { gone, std::nullopt })).has_value(); }, 5000));
+        QQuickItem* next = nullptr;
+        EXPECT_TRUE(spinUntil([&] { return (next = rowOf(expected)) && window->activeFocusItem() == next; }, 5000))
+            << "the keys are on " << qPrintable(focusedName());
+        EXPECT_EQ(singleSelection(), expected);
+        EXPECT_EQ(accessibleFocus(window.get()).object, next);
+    };
+    {
+        SCOPED_TRACE("the first row");
+        ASSERT_NO_FATAL_FAILURE(deleteCurrent(page()->rowID(1)));
+    }
+    ASSERT_TRUE(keys("End"));
+    const QString last = page()->rowID(page()->rows()->count() - 1);
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == last; }));
+    {
+        SCOPED_TRACE("the last row");
+        ASSERT_NO_FATAL_FAILURE(deleteCurrent(page()->rowID(page()->rows()->count() - 2)));
+    }
+    QAccessible::setActive(false);
+}
+
 TEST_F(RemindersPageX11, TickedDailyReminderStaysOpenOnTomorrowsDue)
 {
     const QDate today = harness->clock->now().date();

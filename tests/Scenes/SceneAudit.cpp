@@ -220,8 +220,9 @@ struct Walk {
             fault(QStringLiteral("a dialog without a name: %1").arg(describe(item)));
         if (exposed.exposed && exposed.role == QAccessible::Heading && exposed.name.isEmpty())
             fault(QStringLiteral("a heading without a name: %1").arg(describe(item)));
-        if (item->objectName() == QLatin1String("toastCapsule") && exposed.role != QAccessible::AlertMessage)
-            fault(QStringLiteral("a toast not read as an alert: %1").arg(describe(item)));
+        // A screen reader speaks a notification as it shows, not an alert.
+        if (item->objectName() == QLatin1String("toastCapsule") && exposed.role != QAccessible::Notification)
+            fault(QStringLiteral("a toast not read as a notification: %1").arg(describe(item)));
         if (clicks && !inTabChain(item) && !reachedByItsOwnKey(item))
             fault(QStringLiteral("takes clicks, not reached by Tab: %1").arg(describe(item)));
         if (tabStop && exposed.name.isEmpty())

@@ -63,10 +63,17 @@ bool FocusHandBack::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         m_lastPressWasKey = true;
+        m_lastPressWasShortcut = false;
+        break;
+    // A key a shortcut took reaches no item as a press.
+    case QEvent::Shortcut:
+        m_lastPressWasKey = true;
+        m_lastPressWasShortcut = true;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         m_lastPressWasKey = false;
+        m_lastPressWasShortcut = false;
         break;
     default:
         break;
@@ -115,16 +122,37 @@ QQuickItem* FocusHandBack::target(Occasion occasion, const Scene& scene)
     if (occasion == PopupOpened && scene.before && scene.focused
         && (scene.focused == scene.before || scene.focused->isAncestorOf(scene.before)))
         return firstStop(scene.before);
-    if (scene.modal)
-        return within(scene.focused, scene.overlay) && usable(scene.focused) ? nullptr : scene.modal;
+    // The window gives the keys of a closed popup to its content's own
+    // focus item (often a control of the shell, such as the sidebar's),
+    // which nobody chose.
+    const bool leftWhereRestored
+        = occasion == PopupClosed && scene.before && scene.restored && scene.focused == scene.restored && scene.focused != scene.before;
+    if (scene.modal) {
+        if (leftWhereRestored && usable(scene.before) && within(scene.before, scene.modal))
+            return scene.before;
+        if (within(scene.focused, scene.overlay) && usable(scene.focused) && scene.focused != scene.modal)
+            return nullptr;
+        // Into the modal: to its own focus item, else to its first control
+        // rather than its bare container.
+        QQuickItem* to = scene.modal;
+        if (focusedWithin(scene.modal) == scene.modal) {
+            if (QQuickItem* first = firstStop(scene.modal))
+                to = first;
+        }
+        return to == scene.focused ? nullptr : to;
+    }
     const bool showing = occasion == PageShown || occasion == RowRan;
     const bool fellOff = occasion == PopupClosed && scene.before && scene.focused && scene.focused != scene.before
         && scene.focused->isAncestorOf(scene.before);
-    const bool stray
-        = isStray(scene.focused, scene.home, scene.view, scene.overlay) || (showing && isBarePage(scene.focused, scene.home)) || fellOff;
+    const bool leftInShell = occasion == PageShown && scene.byShortcut && scene.home && scene.focused && !within(scene.focused, scene.home)
+        && !within(scene.focused, scene.overlay);
+    const bool stray = isStray(scene.focused, scene.home, scene.view, scene.overlay)
+        || ((showing || occasion == PopupClosed) && isBarePage(scene.focused, scene.home)) || fellOff || leftWhereRestored || leftInShell;
     if (!stray)
         return nullptr;
-    if (occasion == PopupClosed && scene.before && scene.before->window()) {
+    // A popup opened over a page just shown (Ctrl+Shift+R from another
+    // page) had only the page's slot before it: the page's own keys then.
+    if (occasion == PopupClosed && scene.before && scene.before->window() && !isBarePage(scene.before, scene.home)) {
         if (usable(scene.before) && within(scene.before, scene.view))
             return scene.before;
         // The answer hid it: the next stop of the chain that shows.
@@ -151,10 +179,11 @@ void FocusHandBack::setHome(QQuickItem* view, QQuickItem* home)
         m_homes.insert(view->window(), { view, home });
 }
 
-FocusHandBack::Scene FocusHandBack::sceneOf(QQuickWindow* window, QQuickItem* before) const
+FocusHandBack::Scene FocusHandBack::sceneOf(QQuickWindow* window, QQuickItem* before, QQuickItem* restored) const
 {
     Scene scene;
     scene.focused = window->activeFocusItem();
+    scene.restored = restored;
     const Home given = m_homes.value(window);
     scene.view = given.view && given.view->window() == window ? given.view.data() : window->contentItem();
     scene.home = given.home && given.home->window() == window ? given.home.data() : nullptr;
@@ -182,12 +211,13 @@ FocusHandBack::Scene FocusHandBack::sceneOf(QQuickWindow* window, QQuickItem* be
     return scene;
 }
 
-bool FocusHandBack::settle(QQuickItem* item, Occasion occasion, QQuickItem* before)
+bool FocusHandBack::settle(QQuickItem* item, Occasion occasion, QQuickItem* before, QQuickItem* restored)
 {
     QQuickWindow* window = item ? item->window() : nullptr;
     if (!window)
         return false;
-    const Scene scene = sceneOf(window, before);
+    Scene scene = sceneOf(window, before, restored);
+    scene.byShortcut = m_lastPressWasShortcut;
     QQuickItem* to = target(occasion, scene);
     if (!to)
         return false;
@@ -208,6 +238,9 @@ void FocusHandBack::request(QQuickItem* item, Occasion occasion, QQuickItem* bef
         pending.occasion = occasion;
     if (before)
         pending.before = before;
+    // As a popup closes the window has just given its keys back.
+    if (occasion == PopupClosed)
+        pending.restored = window->activeFocusItem();
     if (queued)
         return;
     QMetaObject::invokeMethod(
@@ -215,7 +248,7 @@ void FocusHandBack::request(QQuickItem* item, Occasion occasion, QQuickItem* bef
         [this, window, guard = QPointer<QQuickWindow>(window)] {
             const Pending pending = m_pending.take(window);
             if (guard)
-                settle(guard->contentItem(), pending.occasion, pending.before);
+                settle(guard->contentItem(), pending.occasion, pending.before, pending.restored);
         },
         Qt::QueuedConnection);
 }

@@ -16,13 +16,16 @@ namespace vantle {
 // active, the focus moved) and it hands the keys, one event-loop turn later
 // and once for all the changes of that turn, to:
 // 1. an open modal popup or sheet, which keeps them while it is open (a
-//    popup over it, a menu or a dialog, keeps them too); as a popup opens
-//    with them on its bare container (or round it), its first control;
+//    popup over it, a menu or a dialog, keeps them too): its own focus
+//    item, else its first control; as a popup opens with them on its bare
+//    container (or round it), its first control;
 // 2. the control that has them, unless it is stray (isStray) or, as a page
-//    shows or a row ran, only the page's empty slot or its root;
+//    shows or a row ran, only the page's empty slot or its root, or, as a
+//    shortcut shows a page, a control of the shell round it;
 // 3. after a popup closed, the control that had them before it (also when
-//    they fell to a container of it), or the next Tab stop after that
-//    control when the answer hid it;
+//    they fell to a container of it, or stayed where the window itself put
+//    them as the popup went), or the next Tab stop after that control when
+//    the answer hid it;
 // 4. else the page's own focus item, or, where the page names none, its
 //    first Tab stop: always a visible control of the window.
 // Nothing moves while the view is disabled (a card over it holds the keys).
@@ -53,6 +56,13 @@ public:
         QQuickItem* overlay = nullptr; // the popups' layer
         QQuickItem* modal = nullptr; // an open modal popup, if any
         QQuickItem* before = nullptr; // the control that had the keys before a popup
+        // Where the window itself put the keys as the popup closed (its
+        // content's own focus item): while they are still there, nothing
+        // chose them.
+        QQuickItem* restored = nullptr;
+        // The change came from a shortcut (Ctrl+, for Settings), not from the
+        // control with the keys: a page it shows takes them from the shell.
+        bool byShortcut = false;
     };
 
     explicit FocusHandBack(QObject* parent = nullptr);
@@ -76,11 +86,13 @@ public:
     // Asks the rule, one turn later, where the keys of `item`'s window go
     // after `occasion`; `before` is what had the keys before a popup.
     Q_INVOKABLE void request(QQuickItem* item, vantle::FocusHandBack::Occasion occasion, QQuickItem* before = nullptr);
-    // Asks it now; true if the keys moved.
-    Q_INVOKABLE bool settle(QQuickItem* item, vantle::FocusHandBack::Occasion occasion, QQuickItem* before = nullptr);
+    // Asks it now; true if the keys moved. `restored` is where the window
+    // put the keys as a popup closed.
+    Q_INVOKABLE bool settle(
+        QQuickItem* item, vantle::FocusHandBack::Occasion occasion, QQuickItem* before = nullptr, QQuickItem* restored = nullptr);
 
     // The scene of `window` as this rule reads it.
-    [[nodiscard]] Scene sceneOf(QQuickWindow* window, QQuickItem* before) const;
+    [[nodiscard]] Scene sceneOf(QQuickWindow* window, QQuickItem* before, QQuickItem* restored = nullptr) const;
 
     // Whether the last press was a key's rather than the pointer's: a control
     // the rule hands the keys to shows its ring only for a keyboard user.
@@ -97,10 +109,12 @@ private:
     struct Pending {
         Occasion occasion = FocusMoved;
         QPointer<QQuickItem> before;
+        QPointer<QQuickItem> restored;
     };
     QHash<QQuickWindow*, Home> m_homes;
     QHash<QQuickWindow*, Pending> m_pending;
     bool m_lastPressWasKey = false;
+    bool m_lastPressWasShortcut = false;
 };
 
 } // namespace vantle

@@ -31,7 +31,9 @@ Item {
     implicitWidth: isSheet ? 420 : Theme.layout.detailColumnWidth
     // The column gives the card all its height.
     implicitHeight: isSheet ? root.inspector.sheetHeight + 2 * inset : 0
-    Accessible.role: isSheet ? Accessible.Dialog : Accessible.Pane
+    // As the card, the window's modal is the dialog a screen reader names by this.
+    readonly property string sheetTitle: root.inspector.title.length > 0 ? root.inspector.title : qsTr("Event details")
+    Accessible.role: Accessible.Pane
 
     Binding {
         target: root.inspector

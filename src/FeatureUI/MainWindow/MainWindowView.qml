@@ -298,8 +298,8 @@ Rectangle {
     property QtObject sheets: null
 
     // The event-details modal (EventDetailsModal.qml), made with the first
-    // event shown, which most runs never ask for, and kept. It lies under
-    // the overlays declared below, which stand above it by their `z`.
+    // event shown, which most runs never ask for, and kept. Its card is a
+    // modal popup over the window, as the sheets are.
     property Item eventDetailsModal: null
 
     // The toast, made with the first one and gone once the last has left:

@@ -326,6 +326,16 @@ private:
     QSet<ReminderID> m_multiMembers;
     bool m_checkSelectionAfterSwitch = false;
     std::optional<Reminder> m_pendingDelete;
+    // The selected row a confirmed delete takes away: once its rows are
+    // shown without it, its neighbour (the next row, else the one before)
+    // is the selection, so the keys stay on a row of the list.
+    struct LeavingRow {
+        QString id;
+        QString neighbour;
+        int row = -1;
+    };
+    std::optional<LeavingRow> m_leavingRow;
+    void selectPastLeavingRow();
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;
     // The selection the rows were last built for ("kind\nvalue").

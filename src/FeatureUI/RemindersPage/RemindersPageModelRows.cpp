@@ -205,6 +205,7 @@ void RemindersPageModel::rebuild()
         kept.retain(shownIDs);
         setMultiSelection(std::move(kept));
     }
+    selectPastLeavingRow();
     const QString selected = selectedReminderID();
     if (selected != m_lastSelectedShown) {
         m_lastSelectedShown = selected;

@@ -328,10 +328,32 @@ void RemindersPageModel::confirmDelete()
     // Cleared before the deletion ends, so a failure cannot reopen the dialog.
     if (pending)
         emit pendingDeleteChanged();
+    if (pending && pending->id.calendarItemIdentifier == selectedReminderID()) {
+        const int row = m_rows->indexOf(pending->id.calendarItemIdentifier);
+        const QString next = rowID(row + 1);
+        m_leavingRow = LeavingRow { pending->id.calendarItemIdentifier, next.isEmpty() ? rowID(row - 1) : next, row };
+    }
     if (pending) {
         QCoro::Task<std::optional<ActionOutcome>> deleting = m_perform(Action::deleteReminder(pending->id));
         Q_UNUSED(deleting);
     }
+}
+
+void RemindersPageModel::selectPastLeavingRow()
+{
+    if (!m_leavingRow || m_rows->indexOf(m_leavingRow->id) >= 0)
+        return;
+    const LeavingRow leaving = *std::exchange(m_leavingRow, std::nullopt);
+    // Another reminder chosen meanwhile stays chosen.
+    const std::optional<ItemSelection> selection = m_navigation ? m_navigation->selection() : std::nullopt;
+    const ReminderID* chosen = selection ? selection->asReminder() : nullptr;
+    if (chosen && chosen->calendarItemIdentifier != leaving.id)
+        return;
+    // The neighbour may have gone with it (a subtask of a deleted parent).
+    const QString neighbour
+        = m_rows->indexOf(leaving.neighbour) >= 0 ? leaving.neighbour : rowID(std::min(leaving.row, int(m_rows->count()) - 1));
+    if (!neighbour.isEmpty())
+        setSingleSelection(idOf(neighbour));
 }
 
 void RemindersPageModel::cancelDelete()

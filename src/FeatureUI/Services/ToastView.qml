@@ -101,7 +101,9 @@ Item {
                 + 2 * verticalPadding
             opacity: root.presence
 
-            Accessible.role: Accessible.AlertMessage
+            // A notification: the desktop's screen reader speaks one as it
+            // shows (an alert it reads only as a window of its own).
+            Accessible.role: Accessible.Notification
             Accessible.name: root.message
 
             ShadowRect {

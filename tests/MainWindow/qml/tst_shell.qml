@@ -168,7 +168,7 @@ Item {
             // The editor's host is made with the first editor sheet only.
             const editorHost = child(view, "editorSheetHost");
             verify(!editorHost || !editorHost.presented);
-            const card = child(view, "eventDetailsCard");
+            const card = modal.cardSlot;
             compare(card.item.itemKey, "event-a");
             compare(card.item.presentation, "sheet");
             // Another event replaces the card.
@@ -182,7 +182,7 @@ Item {
             mouseClick(view, view.width / 2, view.height / 2);
             verify(ShellTest.hasSheet());
             mouseClick(view, 20, view.height - 20);
-            verify(!ShellTest.hasSheet());
+            tryVerify(() => !ShellTest.hasSheet());
             tryCompare(modal, "visible", false);
         }
 
@@ -224,7 +224,7 @@ Item {
             const modal = child(fresh, "eventDetailsModal");
             verify(modal);
             tryCompare(modal, "presence", 1);
-            compare(child(fresh, "eventDetailsCard").item.itemKey, "event-a");
+            compare(modal.cardSlot.item.itemKey, "event-a");
             // Kept once closed: the next event makes nothing new.
             ShellTest.setSheet("", "");
             tryCompare(modal, "visible", false);
