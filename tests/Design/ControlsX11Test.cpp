@@ -196,6 +196,10 @@ TEST(WindowSettle, WaitsForEveryAnimationButTheEndlessOnes)
       NumberAnimation { duration: 60 } } }
     Component.onCompleted: x = 200 }
 )" },
+        { "a Timer's delay before a step", R"(
+  Rectangle { id: moved; objectName: "moved"; width: 40; height: 40; color: "gray"
+    Timer { interval: 500; running: true; onTriggered: moved.x = 200 } }
+)" },
         { "beside an endless colour", R"(
   Rectangle { objectName: "moved"; width: 40; height: 40
     SequentialAnimation on color { loops: Animation.Infinite; running: true
@@ -219,5 +223,40 @@ TEST(WindowSettle, WaitsForEveryAnimationButTheEndlessOnes)
         ASSERT_TRUE(moved);
         EXPECT_TRUE(waitUntilSettled(window)) << c.name;
         EXPECT_EQ(moved->x(), 200) << c.name << ": at rest before the animation arrived";
+    }
+}
+
+// A QML Timer runs on the animation clock while it runs. One that repeats (a
+// caret's blink) or fires later than a wait holds still for (a caret's rest)
+// is not on its way anywhere: the window is at rest beside it. A short one
+// is a step still to come.
+TEST(WindowSettle, ATimerThatRepeatsOrFiresLaterIsNoAnimationOnItsWay)
+{
+    const struct {
+        const char* name;
+        const char* timer;
+        bool atRest;
+    } cases[] = {
+        { "a blink", "Timer { objectName: \"timer\"; interval: 500; repeat: true }", true },
+        { "a rest a minute away", "Timer { objectName: \"timer\"; interval: 60000 }", true },
+        { "a delay before a step", "Timer { objectName: \"timer\"; interval: 900 }", false },
+    };
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        auto root = showWindow(engine, QByteArray("  Item { ") + c.timer + " }\n");
+        ASSERT_TRUE(root) << c.name;
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed(); }, 10000));
+        ASSERT_TRUE(waitUntilSettled(window, { .active = false })) << c.name;
+        ASSERT_TRUE(animationsAtRest()) << c.name << ": before the timer starts";
+        auto* timer = root->findChild<QObject*>(QStringLiteral("timer"));
+        ASSERT_TRUE(timer);
+        const int counted = QUnifiedTimer::instance()->runningAnimationCount();
+        ASSERT_TRUE(QMetaObject::invokeMethod(timer, "start"));
+        // On the clock from its next turn.
+        ASSERT_TRUE(spinUntil([&] { return QUnifiedTimer::instance()->runningAnimationCount() > counted; }, 800)) << c.name;
+        ASSERT_TRUE(timer->property("running").toBool()) << c.name;
+        EXPECT_EQ(animationsAtRest(), c.atRest) << c.name;
     }
 }
