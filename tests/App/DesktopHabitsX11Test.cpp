@@ -474,6 +474,11 @@ TEST_F(DesktopHabits, TheKeysAreNeverLeftNowhere)
     ASSERT_TRUE(key(QStringLiteral("Return")));
     ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
     EXPECT_TRUE(spinUntil([&] { return keysOnAVisibleControl(*window); })) << "after a row ran: " << qPrintable(focusedName(*window));
+    // And a screen reader has something to say of what holds them.
+    QAccessible::setActive(true);
+    EXPECT_TRUE(spinUntil([&] { return !accessibleFocus(window.get()).name.isEmpty(); }))
+        << "after a row ran, the keys are on an unnamed " << qPrintable(focusedName(*window));
+    QAccessible::setActive(false);
 
     navigation.setSection(SidebarSection::calendar);
     QQuickItem* toggle = nullptr;

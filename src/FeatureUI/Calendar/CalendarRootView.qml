@@ -72,6 +72,13 @@ Item {
                     width: stack.width
                     height: Math.max(0, stack.height - y)
                     focus: true
+                    // The page's own keys stay here when nothing else of the page
+                    // has them (after a palette command or Settings' way back): a
+                    // screen reader then says which period the arrows move from.
+                    Accessible.role: Accessible.Pane
+                    Accessible.name: root.page.rangeTitle
+                    Accessible.description: qsTr("Left and Right arrows move to the previous or next period")
+                    Accessible.focusable: true
 
                     Keys.onPressed: event => {
                         event.accepted = root.page.handleKey(event.key, event.text);
