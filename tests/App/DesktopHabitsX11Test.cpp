@@ -45,6 +45,18 @@ using namespace vantle::test;
 
 namespace {
 
+// The app's own controls, tooltips among them, for every case of this
+// program, as the app itself draws with them. The first QML that imports the
+// controls fixes the style for the whole process, so it is set before any
+// case: set by a fixture, it would come too late after another case of the
+// program run in the same process.
+class AppControlsStyle : public ::testing::Environment
+{
+public:
+    void SetUp() override { QQuickStyle::setStyle(QStringLiteral("Vantle.Style")); }
+};
+[[maybe_unused]] ::testing::Environment* const appControlsStyle = ::testing::AddGlobalTestEnvironment(new AppControlsStyle);
+
 class DesktopHabits : public ::testing::Test
 {
 protected:
@@ -53,8 +65,6 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         // The views' "now" is the harness's.
         pinnedClock.emplace(harness.clock);
-        // The app's controls, tooltips among them.
-        QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         AppCommands::Actions actions;
         actions.quit = [this] { ++quits; };
         commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, std::move(actions));

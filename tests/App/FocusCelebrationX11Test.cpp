@@ -16,6 +16,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
+#include "support/StandardPreferences.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -64,6 +65,8 @@ struct CelebrationRig {
 
     CelebrationRig()
     {
+        // The celebration's style is a preference: each run starts from the default.
+        test::forgetStandardPreferences();
         harness.services->adoptFocus(std::make_unique<FocusSession>(rig.make()));
         Theme::instance()->setEngine(harness.theme.get());
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -153,7 +156,6 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
     const quint32 beneathWindow = found.split('\n').value(0).toUInt();
 
     CelebrationRig app;
-    ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(app.xdg.root()));
 
     // A run ends with the focus page behind: the default style, the liquid drop, comes to rest.
     app.finishRun(25);

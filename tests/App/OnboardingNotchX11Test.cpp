@@ -1,5 +1,6 @@
 #include "AppProcess.h"
 #include "Platform/UserDefaults.h"
+#include "support/RunningAppWindow.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -57,6 +58,32 @@ QString lastState(const QString& output, const QString& prefix)
     return output.mid(at + prefix.size(), end < 0 ? -1 : end - at - prefix.size()).trimmed();
 }
 
+// Waits for a frame of the real notch (see vantle.notch.frames) after place
+// `from` of the output that shows it open or closed, and returns the place
+// after that frame's line, or -1.
+qsizetype notchFrameAfter(test::AppProcess& app, qsizetype from, bool expanded)
+{
+    static const QString prefix = QStringLiteral("notch frame at=");
+    const QString state = expanded ? QStringLiteral(" expanded=1 ") : QStringLiteral(" expanded=0 ");
+    qsizetype after = -1;
+    test::spinUntil(
+        [&] {
+            const QString output = app.output();
+            for (qsizetype at = output.indexOf(prefix, from); at >= 0; at = output.indexOf(prefix, at + 1)) {
+                const qsizetype end = output.indexOf(QLatin1Char('\n'), at);
+                if (end < 0)
+                    return false;
+                if (output.mid(at, end - at).contains(state)) {
+                    after = end;
+                    return true;
+                }
+            }
+            return false;
+        },
+        15000);
+    return after;
+}
+
 } // namespace
 
 // A first launch on X11: Return moves the tour from the welcome step to the
@@ -69,25 +96,34 @@ TEST(OnboardingNotchX11, TheRealNotchTicksOpenTheNotchWithOneBurst)
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
     QTemporaryDir root;
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
+    app.logWindowRests();
+    app.addLoggingRule(QStringLiteral("vantle.notch.frames.debug=true"));
     app.start({});
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Start-up step: retention"))) << app.output().toStdString();
-    QTest::qWait(1500);
+    // Return goes to the active window, and to the tour's card once it has
+    // opened and the window has come to rest on it.
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
+    ASSERT_TRUE(test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000));
+    ASSERT_TRUE(test::tourRestsOn(app, QStringLiteral("welcome"))) << app.output().toStdString();
     // Away from the notch first, then Return on the tour's card.
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Tour: Step: notch"), 10000)) << app.output().toStdString();
     EXPECT_FALSE(app.output().contains(QStringLiteral("Notch checks")));
 
-    // The first opening is waited for (a loaded machine can take a while to
-    // answer the hover); the second is the one that must tick nothing more.
+    // The first opening ticks the check and celebrates (a loaded machine can
+    // take a while to answer the hover). The notch closes, opens again and
+    // closes, each seen in its frames: that second opening must tick nothing
+    // more.
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") }));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Notch checks: opened 1, swiped 0"), 15000)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Tour: Celebration"), 15000)) << app.output().toStdString();
+    qsizetype at = test::outputEnd(app);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
-    QTest::qWait(1500);
+    ASSERT_GE(at = notchFrameAfter(app, at, false), 0) << "the notch did not close\n" << app.output().toStdString();
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") }));
-    QTest::qWait(1500);
+    ASSERT_GE(at = notchFrameAfter(app, at, true), 0) << "the notch did not open again\n" << app.output().toStdString();
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
-    QTest::qWait(1500);
+    ASSERT_GE(notchFrameAfter(app, at, false), 0) << "the notch did not close again\n" << app.output().toStdString();
     EXPECT_EQ(app.output().count(QStringLiteral("Tour: Celebration")), 1) << app.output().toStdString();
     EXPECT_EQ(app.output().count(QStringLiteral("Notch checks:")), 1);
     app.terminate();

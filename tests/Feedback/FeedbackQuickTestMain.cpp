@@ -12,6 +12,7 @@
 
 #include <QQmlContext>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
@@ -64,6 +65,10 @@ public:
     {
         m_model.setClient(FeedbackClient(std::nullopt, m_identity, QStringLiteral("2.1 (340)"), QStringLiteral("Test OS"), {}));
     }
+    // Whether every item of `item`'s window has taken its layout: rows that
+    // arrive place themselves in the next frame's polish, and a click before
+    // it lands where a row was still being placed.
+    Q_INVOKABLE bool laidOut(QQuickItem* item) const { return item->window() && !QQuickTest::qIsPolishScheduled(item->window()); }
     Q_INVOKABLE void clearForm()
     {
         m_model.setTitle({});

@@ -14,6 +14,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "support/QuickItems.h"
+#include "support/StandardPreferences.h"
 #include "support/TestSupport.h"
 #include "support/WindowSettle.h"
 #include "support/XdoTool.h"
@@ -135,12 +136,7 @@ protected:
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
         pinnedClock.reset();
-        // The app's preferences are one store for the whole program: what a
-        // test kept there (a range, time slots off) would greet the next test
-        // of the same program, which ctest never shows, as it runs each alone.
-        UserDefaults& preferences = UserDefaults::standard();
-        for (const QString& key : preferences.keys())
-            preferences.remove(key);
+        forgetStandardPreferences();
     }
 
     // The first shown item that `matches` (popups included: the window's

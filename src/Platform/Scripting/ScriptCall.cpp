@@ -1,26 +1,33 @@
 #include "Platform/Scripting/ScriptCall.h"
 
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
 namespace vantle {
 
 bool ScriptCall::isAbandoned() const
 {
-    std::lock_guard lock(m_mutex);
+    const QMutexLocker lock(&m_mutex);
     return m_abandoned;
 }
 
 bool ScriptCall::waitForAbandonment(std::chrono::milliseconds limit) const
 {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, limit, [this] { return m_abandoned; });
+    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
+    QMutexLocker lock(&m_mutex);
+    while (!m_abandoned)
+        if (!m_changed.wait(&m_mutex, deadline))
+            break;
+    return m_abandoned;
 }
 
 void ScriptCall::abandon()
 {
     {
-        std::lock_guard lock(m_mutex);
+        const QMutexLocker lock(&m_mutex);
         m_abandoned = true;
     }
-    m_changed.notify_all();
+    m_changed.wakeAll();
 }
 
 } // namespace vantle

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QMutex>
+#include <QWaitCondition>
+
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 namespace vantle {
 
@@ -28,8 +29,12 @@ public:
     void abandon();
 
 private:
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
+    // Qt's wait condition rather than the standard one: its timed wait goes
+    // through pthread_cond_timedwait, which a clock shifted for a whole
+    // process (libfaketime) also shifts, where the standard one's
+    // pthread_cond_clockwait would wait for the shifted time on the real clock.
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
     bool m_abandoned = false;
 };
 

@@ -49,6 +49,7 @@ Item {
             const page = createTemporaryObject(pageComponent, root);
             verify(page);
             tryCompare(root.model, "isLoading", false, 3000);
+            tryVerify(() => feedbackFixture.laidOut(page), 3000, "the answer's rows are placed");
             return page;
         }
 
