@@ -314,23 +314,47 @@ QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
     return result;
 }
 
+// A listing of the collections comes with every reload of a page, so it
+// walks a folder's files only when the folder's listing or the cache changed
+// since its last walk. As before, a file is read here only when the cache
+// holds nothing of it: a file another program changed is read again by the
+// next query (or change notice), which changes the cache and so the next walk.
 void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
 {
     for (CalendarCollection& c : collections) {
+        listingOf(c.path);
+        Listing& listed = m_listings[c.path];
+        if (listed.unreadable && listed.unreadableAt == m_cacheGeneration) {
+            c.unreadable << *listed.unreadable;
+            continue;
+        }
         const QDir dir(c.path);
         const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const auto closeFolder = qScopeGuard([folder] {
             if (folder >= 0)
                 ::close(folder);
         });
-        for (const QString& name : listingOf(c.path).names) {
+        // A name that is no file now (a link to nowhere) is looked at again
+        // next time, as it may become one without its folder changing.
+        bool everyFileKnown = true;
+        QStringList unreadable;
+        for (const QString& name : std::as_const(listed.names)) {
             const QString path = dir.filePath(name);
             const auto cached = m_cache.constFind(path);
             const Cached* entry = cached != m_cache.cend() ? &*cached
                 : folder >= 0                              ? readFirstTime(folder, path, name)
                                                            : entryFor(path, identityOf(path));
-            if (entry && !entry->problem.isEmpty())
-                c.unreadable << name + QStringLiteral(": ") + entry->problem;
+            if (!entry)
+                everyFileKnown = false;
+            else if (!entry->problem.isEmpty())
+                unreadable << name + QStringLiteral(": ") + entry->problem;
+        }
+        c.unreadable << unreadable;
+        if (everyFileKnown) {
+            listed.unreadable = std::move(unreadable);
+            listed.unreadableAt = m_cacheGeneration;
+        } else {
+            listed.unreadable.reset();
         }
     }
 }

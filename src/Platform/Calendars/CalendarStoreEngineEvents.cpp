@@ -126,8 +126,10 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
                     window.occurrences = item->occurrences(*entry.series, from, to, m_local, &limitHit);
                 if (limitHit) {
                     // Listed with the calendar's unread files, so the cut is seen.
-                    if (entry.problem.isEmpty())
+                    if (entry.problem.isEmpty()) {
                         entry.problem = QStringLiteral("its repetition could not be worked out in full, so some occurrences are not shown");
+                        ++m_cacheGeneration;
+                    }
                     const QString stamp = path + QStringLiteral("#limit");
                     if (!m_reported.contains(stamp)) {
                         m_reported.insert(stamp);

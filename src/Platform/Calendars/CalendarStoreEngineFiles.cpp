@@ -292,8 +292,10 @@ std::optional<QByteArray> CalendarStoreEngine::contentStamp(StoreEntity entity)
                 identity->changedNs, qint64(identity->links) };
             add(QByteArrayView(reinterpret_cast<const char*>(parts.data()), qsizetype(sizeof parts)));
             const auto cached = m_cache.find(dir.filePath(name));
-            if (cached != m_cache.end() && cached->identity != *identity)
+            if (cached != m_cache.end() && cached->identity != *identity) {
                 m_cache.erase(cached);
+                ++m_cacheGeneration;
+            }
         }
         const auto listed = m_listings.find(c.path);
         if (listed != m_listings.end() && listed->names != names)
@@ -351,7 +353,7 @@ const CalendarStoreEngine::Listing& CalendarStoreEngine::listingOf(const QString
         const QSet<QString> kept(fresh.names.cbegin(), fresh.names.cend());
         for (const QString& name : std::as_const(found->names)) {
             if (!kept.contains(name))
-                m_cache.remove(dir.filePath(name));
+                forget(dir.filePath(name));
         }
         // Another folder under the same name: its watch, if any, is not this one's.
         if (found->folder.inode != identity.inode || found->folder.device != identity.device)
@@ -383,7 +385,7 @@ void CalendarStoreEngine::applyJournal()
         for (const QString& name : it.value()) {
             // Read again whatever its stamps say: a change within one clock
             // tick leaves them as they were.
-            m_cache.remove(dir.filePath(name));
+            forget(dir.filePath(name));
             if (listing != m_listings.end() && !std::binary_search(listing->names.cbegin(), listing->names.cend(), name))
                 listing->stale = true;
         }
@@ -428,7 +430,7 @@ std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile)
 {
     if (!identity || !identity->file) {
-        m_cache.remove(path);
+        forget(path);
         return nullptr;
     }
     auto cached = m_cache.find(path);
@@ -480,7 +482,14 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
         if (!keep)
             index.insert(item.uid(), path);
     }
+    ++m_cacheGeneration;
     return &*m_cache.insert(path, entry);
+}
+
+void CalendarStoreEngine::forget(const QString& path)
+{
+    if (m_cache.remove(path))
+        ++m_cacheGeneration;
 }
 
 QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarCollection& collection)
@@ -617,7 +626,7 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
         replacing = nullptr;
     if (const QString error = saveFile(path, *bytes, replacing); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
-    m_cache.remove(path);
+    forget(path);
     return path;
 }
 
@@ -635,7 +644,7 @@ QString CalendarStoreEngine::move(const ical::ICalItem& item, const QByteArray& 
         QFile::remove(marker);
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     }
-    m_cache.remove(target);
+    forget(target);
     calendarMoveStepReached(CalendarMoveStep::targetWritten);
     // Every copy in the source goes, not only the one read: one left behind
     // would show the item in both places. Should a removal fail, the marker
@@ -649,7 +658,7 @@ QString CalendarStoreEngine::move(const ical::ICalItem& item, const QByteArray& 
 
 void CalendarStoreEngine::removeFile(const QString& path)
 {
-    m_cache.remove(path);
+    forget(path);
     if (QFile::exists(path) && !QFile::remove(path))
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be removed."));
 }

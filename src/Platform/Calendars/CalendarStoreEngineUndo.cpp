@@ -113,7 +113,7 @@ CalendarStoreEngine::Located CalendarStoreEngine::restoreKept(const QString& ide
         path = Paths::child(target->path, newUuidName() + QStringLiteral(".ics"));
     if (const QString error = saveFile(*path, kept->bytes); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
-    m_cache.remove(*path);
+    forget(*path);
     auto loaded = load(*path);
     if (!loaded)
         throw CalendarStoreError(Kind::io, QStringLiteral("The restored item could not be read back."));

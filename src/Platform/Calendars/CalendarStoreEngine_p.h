@@ -72,7 +72,8 @@ public:
     [[nodiscard]] QList<CalendarSource> sources() const;
     [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);
     // Fills each collection's unreadable files: read once if not read before,
-    // then known from the files' cache.
+    // then known from the files' cache. What a folder's walk found is kept
+    // with its listing until the listing or the cache changes.
     void noteUnreadable(QList<CalendarCollection>& collections);
     [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
     [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity, DefaultCollectionUse use = DefaultCollectionUse::fileInto);
@@ -190,6 +191,11 @@ private:
         bool stale = false;
         QStringList names;
         QSet<QString> symlinks; // entries that name a file elsewhere
+        // The files of these names that could not be read, as the cache said
+        // at `unreadableAt` (a m_cacheGeneration): while the cache is as it
+        // was, a listing of the collections takes them from here.
+        std::optional<QStringList> unreadable;
+        quint64 unreadableAt = 0;
     };
     struct CollectionScan {
         QList<CalendarSource> sources;
@@ -233,6 +239,8 @@ private:
     Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
     // The entry of a file of the open `folder` that is not in the cache.
     Cached* readFirstTime(int folder, const QString& path, const QString& name);
+    // Drops the file's cache entry: it is read again on next use.
+    void forget(const QString& path);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] const Listing& listingOf(const QString& folder);
@@ -300,6 +308,8 @@ private:
     QTimeZone m_local;
     std::shared_ptr<Clock> m_clock;
     QHash<QString, Cached> m_cache;
+    // Raised whenever an entry of m_cache comes, goes or changes its problem.
+    quint64 m_cacheGeneration = 0;
     QHash<QString, Listing> m_listings; // by folder
     std::optional<CollectionScan> m_collections;
     // UID -> path of the file that holds it, events [0] and reminders [1];

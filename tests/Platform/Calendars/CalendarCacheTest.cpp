@@ -58,6 +58,36 @@ protected:
         EXPECT_EQ(eventsBetween(from, to), warm) << step << " (twice)";
     }
 
+    // A store like the fixture's, watching its folders as `mode` says.
+    void reopen(DirectoryWatcher::Mode mode)
+    {
+        store.reset();
+        CalendarStore::Options options;
+        options.localZone = berlin();
+        options.clock = clock;
+        options.watchMode = mode;
+        store = std::make_unique<CalendarStore>(defaults, consent, options);
+    }
+
+    // As a second writer may: in place (the same inode), the same size, the
+    // modification time put back. Only the change time tells.
+    void rewriteInPlace(const QString& name, const QString& before, const QString& after)
+    {
+        const QString path = file(name);
+        struct stat stamps {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &stamps), 0);
+        QString text = QString::fromUtf8(readAll(path));
+        ASSERT_TRUE(text.contains(before));
+        text.replace(before, after);
+        QFile rewrite(path);
+        ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite));
+        ASSERT_EQ(rewrite.write(text.toUtf8()), stamps.st_size);
+        rewrite.close();
+        const timespec times[2] = { stamps.st_atim, stamps.st_mtim };
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+
     QStringList titles()
     {
         QStringList result;
@@ -320,12 +350,7 @@ TEST_F(CalendarCache, ASecondWritersEditOfTheSameSizeAndStampIsSeenByTheNextQuer
         writeEvent(QStringLiteral("single.ics"), single);
         writeEvent(QStringLiteral("counted.ics"), counted);
         writeEvent(QStringLiteral("until.ics"), until);
-        store.reset();
-        CalendarStore::Options options;
-        options.localZone = berlin();
-        options.clock = clock;
-        options.watchMode = mode;
-        store = std::make_unique<CalendarStore>(defaults, consent, options);
+        reopen(mode);
         for (const Edit& edit : edits) {
             awaitTrustedStamps(calendar.path);
             // Both months warm, twice: what the store keeps beside each item is in use.
@@ -333,23 +358,55 @@ TEST_F(CalendarCache, ASecondWritersEditOfTheSameSizeAndStampIsSeenByTheNextQuer
             month(edit.month == june ? december : june);
             ASSERT_EQ(month(edit.month), before) << edit.name;
 
-            const QString path = file(edit.file);
-            struct stat stamps {
-            };
-            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &stamps), 0);
-            QString text = QString::fromUtf8(readAll(path));
-            ASSERT_TRUE(text.contains(edit.before)) << edit.name;
-            text.replace(edit.before, edit.after);
-            QFile rewrite(path);
-            ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite)); // in place: the same inode
-            ASSERT_EQ(rewrite.write(text.toUtf8()), stamps.st_size);
-            rewrite.close();
-            const timespec times[2] = { stamps.st_atim, stamps.st_mtim };
-            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            SCOPED_TRACE(edit.name);
+            ASSERT_NO_FATAL_FAILURE(rewriteInPlace(edit.file, edit.before, edit.after));
 
             const QStringList now = month(edit.month);
             EXPECT_NE(now, before) << edit.name;
             EXPECT_EQ(now, shown(cold(edit.month, edit.month.addMonths(1)))) << edit.name;
         }
+    }
+}
+
+// A listing of the collections names the files that could not be read as the
+// last reads found them: a file another writer broke or mended, seen by the
+// next query, and a repetition the query had to cut, are named or dropped by
+// the listing after it, however many listings found nothing new before.
+TEST_F(CalendarCache, ACalendarsUnreadableFilesFollowWhatTheQueriesRead)
+{
+    const QString good
+        = QStringLiteral("BEGIN:VEVENT\nUID:good\nSUMMARY:Good\nDTSTART:20240605T110000Z\nDTEND:20240605T120000Z\nEND:VEVENT\n");
+    // June has no 31st: the expansion runs to its limit looking for one.
+    const QString cut = QStringLiteral("BEGIN:VEVENT\nUID:cut\nSUMMARY:Cut\nDTSTART:20240603T090000Z\nDTEND:20240603T093000Z\n"
+                                       "RRULE:FREQ=MINUTELY;BYMONTH=6;BYMONTHDAY=31\nEND:VEVENT\n");
+    const QString cutLine = QStringLiteral("cut.ics: its repetition could not be worked out in full, so some occurrences are not shown");
+    const auto unreadable = [&] {
+        QStringList names;
+        for (const QString& line : collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).unreadable)
+            names << (line.startsWith(QStringLiteral("good.ics: ")) ? QStringLiteral("good.ics") : line);
+        return names;
+    };
+    for (const DirectoryWatcher::Mode mode : { DirectoryWatcher::Mode::automatic, DirectoryWatcher::Mode::polling }) {
+        SCOPED_TRACE(mode == DirectoryWatcher::Mode::automatic ? "watched" : "by stamps");
+        writeEvent(QStringLiteral("good.ics"), good);
+        writeEvent(QStringLiteral("cut.ics"), cut);
+        reopen(mode);
+        awaitTrustedStamps(calendar.path);
+        EXPECT_EQ(unreadable(), QStringList {});
+        EXPECT_EQ(unreadable(), QStringList {});
+        ASSERT_EQ(titles(), (QStringList { QStringLiteral("Cut"), QStringLiteral("Good") }));
+        EXPECT_EQ(unreadable(), QStringList { cutLine });
+
+        ASSERT_NO_FATAL_FAILURE(
+            rewriteInPlace(QStringLiteral("good.ics"), QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("BEGIN:VCALENDAX")));
+        ASSERT_EQ(titles(), QStringList { QStringLiteral("Cut") });
+        EXPECT_EQ(unreadable(), (QStringList { cutLine, QStringLiteral("good.ics") }));
+        EXPECT_EQ(unreadable(), (QStringList { cutLine, QStringLiteral("good.ics") }));
+
+        awaitTrustedStamps(calendar.path);
+        ASSERT_NO_FATAL_FAILURE(
+            rewriteInPlace(QStringLiteral("good.ics"), QStringLiteral("BEGIN:VCALENDAX"), QStringLiteral("BEGIN:VCALENDAR")));
+        ASSERT_EQ(titles(), (QStringList { QStringLiteral("Cut"), QStringLiteral("Good") }));
+        EXPECT_EQ(unreadable(), QStringList { cutLine });
     }
 }
