@@ -322,7 +322,8 @@ QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
 void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
 {
     for (CalendarCollection& c : collections) {
-        listingOf(c.path);
+        // Brings the folder's listing up to date; its walk is kept beside it.
+        static_cast<void>(listingOf(c.path));
         Listing& listed = m_listings[c.path];
         if (listed.unreadable && listed.unreadableAt == m_cacheGeneration) {
             c.unreadable << *listed.unreadable;
