@@ -496,7 +496,9 @@ TEST(FocusStageHostItems, AViewOffStageMovesAtOnceWithoutABlur)
     QQuickItem* outside = stage.item("outside");
     ASSERT_TRUE(stage.host && shown && outside);
     bool outsideBlurred = false;
-    QObject::connect(stageOf(outside), &FocusStage::progressChanged, [&] { outsideBlurred |= stageOf(outside)->drawsLook(); });
+    // Goes before the stage does, whose items still move as they go.
+    QObject watching;
+    QObject::connect(stageOf(outside), &FocusStage::progressChanged, &watching, [&] { outsideBlurred |= stageOf(outside)->drawsLook(); });
     stage.host->setSchedule(stage.host->schedule());
     EXPECT_TRUE(stage.host->currentSchedule().offStage.contains(stageOf(outside)->identity()));
     stage.host->setVisible(false);
