@@ -64,6 +64,9 @@ protected:
     {
         closeWindow();
         uninstall();
+        // A save still on its way reads the provider's switches: it ends
+        // before the fixture's members go.
+        settleAfterTest();
     }
 
     QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& matches, int ms = 5000)
