@@ -26,15 +26,18 @@ NeutralAttributes bold()
     return a;
 }
 
-// Replaces each hunk's base range by the target units, last hunk first.
+// The base with each hunk's base range replaced by its target units; the
+// hunks are in ascending order, so this equals replacing last hunk first.
 QList<char16_t> apply(const NoteEditPlan& plan, const SerializedNote& base, const SerializedNote& target)
 {
-    auto units = base.utf16;
-    for (auto it = plan.hunks.crbegin(); it != plan.hunks.crend(); ++it) {
-        units.remove(it->baseStart, it->baseEnd - it->baseStart);
-        for (qsizetype i = it->targetEnd; i-- > it->targetStart;)
-            units.insert(it->baseStart, target.utf16[i]);
+    QList<char16_t> units;
+    qsizetype at = 0;
+    for (const auto& hunk : plan.hunks) {
+        units.append(base.utf16.mid(at, hunk.baseStart - at));
+        units.append(target.utf16.mid(hunk.targetStart, hunk.targetEnd - hunk.targetStart));
+        at = hunk.baseEnd;
     }
+    units.append(base.utf16.mid(at));
     return units;
 }
 
@@ -178,4 +181,144 @@ TEST(NoteEditPlanner, EditScriptIsShortest)
             removed += h.baseEnd - h.baseStart;
         EXPECT_EQ(a.size() - removed, lcs[a.size()][b.size()]) << a.toStdString() << " / " << b.toStdString();
     }
+}
+
+namespace {
+
+// Length of a longest common subsequence, by the plain table kept one row
+// at a time: the reference a shortest script is held to.
+qsizetype commonLength(const QList<char16_t>& a, const QList<char16_t>& b)
+{
+    std::vector<qsizetype> row(size_t(b.size()) + 1, 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = 0;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[size_t(j)];
+            row[size_t(j)] = a[i - 1] == b[j - 1] ? diagonal + 1 : std::max(above, row[size_t(j) - 1]);
+            diagonal = above;
+        }
+    }
+    return row[size_t(b.size())];
+}
+
+// Checks the plan's hunks turn the base into the target and keep the plan's
+// shape: ascending, never touching, never empty. Returns the units the
+// hunks remove plus those they insert.
+qsizetype checkedScriptLength(const NoteEditPlan& plan, const SerializedNote& base, const SerializedNote& target)
+{
+    EXPECT_TRUE(apply(plan, base, target) == target.utf16);
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < plan.hunks.size(); ++i) {
+        const auto& h = plan.hunks[i];
+        EXPECT_TRUE(h.baseStart < h.baseEnd || h.targetStart < h.targetEnd);
+        if (i > 0) {
+            EXPECT_GT(h.baseStart, plan.hunks[i - 1].baseEnd);
+            EXPECT_GT(h.targetStart, plan.hunks[i - 1].targetEnd);
+        }
+        length += (h.baseEnd - h.baseStart) + (h.targetEnd - h.targetStart);
+    }
+    return length;
+}
+
+QString repeated(const QString& line, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+// Lines of a few words, each line different from its neighbours.
+QString prose(int lines, unsigned seed)
+{
+    static const char* const words[] = { "plan", "carry", "again", "the", "list", "of", "notes", "review", "and", "later" };
+    std::mt19937 random(seed);
+    QString text;
+    for (int line = 0; line < lines; ++line) {
+        for (int w = std::uniform_int_distribution<int>(4, 10)(random); w > 0; --w)
+            text += QLatin1String(words[std::uniform_int_distribution<int>(0, 9)(random)]) + u' ';
+        text += QString::number(line) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(NoteEditPlanner, EditScriptsAreShortestAgainstAReferenceDiff)
+{
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString grin = QStringLiteral("\U0001F601");
+    const QString lines = prose(40, 3);
+    QString everyFifthLine = lines;
+    for (qsizetype at = everyFifthLine.indexOf(u'\n'), line = 1; at >= 0; at = everyFifthLine.indexOf(u'\n', at + 1), ++line) {
+        if (line % 5 == 0)
+            everyFifthLine.insert(at, QStringLiteral(" (done)"));
+    }
+    struct Case {
+        const char* name;
+        QString base, target;
+        std::optional<QList<NoteTextHunk>> hunks; // where only one shortest script exists
+    };
+    const QList<Case> cases {
+        { "insert a line", QStringLiteral("one\nthree\n"), QStringLiteral("one\ntwo\nthree\n"), {} },
+        { "delete a word", QStringLiteral("keep this word here"), QStringLiteral("keep this here"), {} },
+        { "replace a word", QStringLiteral("the red door"), QStringLiteral("the blue door"), {} },
+        { "repeated lines shifted", repeated(QStringLiteral("same line\n"), 30) + QStringLiteral("end\n"),
+            QStringLiteral("start\n") + repeated(QStringLiteral("same line\n"), 29) + QStringLiteral("end\n"), {} },
+        { "repeated lines, one changed in the middle",
+            repeated(QStringLiteral("a\n"), 50) + QStringLiteral("a\n") + repeated(QStringLiteral("a\n"), 50),
+            repeated(QStringLiteral("a\n"), 50) + QStringLiteral("b\n") + repeated(QStringLiteral("a\n"), 50),
+            QList<NoteTextHunk> { { 100, 101, 100, 101 } } },
+        { "whole rewrite", QStringLiteral("alpha beta gamma"), QStringLiteral("XYZ"), QList<NoteTextHunk> { { 0, 16, 0, 3 } } },
+        { "rewrite sharing letters", prose(20, 1), prose(20, 2), {} },
+        { "every fifth line extended", lines, everyFifthLine, {} },
+        { "a surrogate pair's low half changes", u'x' + smile + u'y', u'x' + grin + u'y', QList<NoteTextHunk> { { 2, 3, 2, 3 } } },
+        { "a pair inserted before a pair", smile + QStringLiteral("end"), grin + smile + QStringLiteral("end"), {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto base = plain(c.base);
+        const auto target = plain(c.target);
+        const auto plan = NoteEditPlanner::plan(base, target);
+        EXPECT_EQ(
+            checkedScriptLength(plan, base, target), base.utf16.size() + target.utf16.size() - 2 * commonLength(base.utf16, target.utf16));
+        if (c.hunks)
+            EXPECT_EQ(plan.hunks, *c.hunks);
+    }
+}
+
+TEST(NoteEditPlanner, LongNotesPlanInLinearSpaceAndStayCorrect)
+{
+    // About a megabyte of lines.
+    const QString text = prose(24000, 11);
+    ASSERT_GT(text.size(), 1'000'000);
+    const qsizetype n = text.size();
+
+    // Pasted whole into an empty note, and changed in one place: one hunk each.
+    EXPECT_EQ(NoteEditPlanner::plan(plain(QString()), plain(text)).hunks, (QList<NoteTextHunk> { { 0, 0, 0, n } }));
+    QString changed = text;
+    changed.replace(n / 2, 4, QStringLiteral("QQQQQ"));
+    const auto once = NoteEditPlanner::plan(plain(text), plain(changed));
+    ASSERT_EQ(once.hunks.size(), 1);
+    EXPECT_EQ(checkedScriptLength(once, plain(text), plain(changed)), 4 + 5);
+
+    // Edits all through the note, more than a search unit by unit affords:
+    // compared line by line first, each changed line still gets only its
+    // own inserted units.
+    QString marked = text;
+    qsizetype edits = 0;
+    for (qsizetype at = marked.indexOf(u'\n'), line = 1; at >= 0; at = marked.indexOf(u'\n', at + 1), ++line) {
+        if (line % 10 == 0) {
+            marked.insert(at, QStringLiteral(" (done)"));
+            at += 7;
+            ++edits;
+        }
+    }
+    const auto scattered = NoteEditPlanner::plan(plain(text), plain(marked));
+    EXPECT_EQ(scattered.hunks.size(), edits);
+    EXPECT_EQ(checkedScriptLength(scattered, plain(text), plain(marked)), 7 * edits);
+
+    // A whole rewrite of the same size still turns the one into the other.
+    const QString rewritten = prose(24000, 12);
+    checkedScriptLength(NoteEditPlanner::plan(plain(text), plain(rewritten)), plain(text), plain(rewritten));
 }
