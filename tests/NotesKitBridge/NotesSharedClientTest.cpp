@@ -68,6 +68,38 @@ TEST_F(NotesSharedClientTest, CreatesReplacesAndPins)
     EXPECT_EQ(store->noteText(empty), QString());
 }
 
+TEST_F(NotesSharedClientTest, AMegabyteNotePastedAndThenEditedReadsBackByteForByte)
+{
+    // About a megabyte of lines (just below what the reader reads of a body),
+    // with characters outside the Basic Multilingual Plane, pasted whole
+    // into a new note.
+    QString pastedText;
+    for (int line = 0; pastedText.size() < 990'000; ++line)
+        pastedText += QStringLiteral("Line %1 of the pasted minutes, carried over \U0001F600 again\n").arg(line);
+    pastedText.chop(1);
+    const NoteDocument empty = NoteDocument::fromPlainText(QStringLiteral("New Note"));
+    const QString id = test::await(client.createNote(std::nullopt, empty));
+    const NotesObjectID object { id, std::nullopt, std::nullopt };
+    const auto stored = [&] {
+        QString text = store->noteText(id);
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        return text;
+    };
+
+    const NoteDocument pasted = NoteDocument::fromPlainText(pastedText);
+    test::await(client.replaceDocument(id, empty, pasted));
+    EXPECT_TRUE(stored() == pastedText);
+    EXPECT_TRUE(NoteStoreReader(store->path()).document(object) == pasted);
+
+    QString editedText = pastedText;
+    editedText.insert(editedText.size() / 2, QStringLiteral(" one word more"));
+    const NoteDocument edited = NoteDocument::fromPlainText(editedText);
+    test::await(client.replaceDocument(id, pasted, edited));
+    EXPECT_TRUE(stored() == editedText);
+    EXPECT_TRUE(NoteStoreReader(store->path()).document(object) == edited);
+}
+
 TEST_F(NotesSharedClientTest, FailuresArriveAsNotesKitErrors)
 {
     const QString missing = QStringLiteral("x-coredata://%1/ICNote/p404").arg(store->storeUUID());
