@@ -319,3 +319,49 @@ TEST(NoteEditorX11, PastedHtmlFromAnotherClientMakesParagraphsKeepsBoldAndFetche
     QGuiApplication::clipboard()->setText(QStringLiteral("done"));
     QGuiApplication::sync();
 }
+
+TEST(NoteEditorX11, TheViewFollowsTheCaretAfterALongPasteAndOnCtrlHomeAndCtrlEnd)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+    X11Editor editor;
+    auto* list = editor.named("paragraphList");
+    ASSERT_TRUE(list);
+    // Whether the focused text's caret lies inside the list's viewport.
+    const auto caretShown = [&] {
+        QQuickItem* edit = editor.window->activeFocusItem();
+        if (!edit || !edit->property("cursorRectangle").isValid())
+            return false;
+        const QRectF caret = edit->mapRectToItem(list, edit->property("cursorRectangle").toRectF());
+        return caret.top() >= 0 && caret.bottom() <= list->height();
+    };
+    const auto focusedText = [&] { return editor.session().focusedParagraphText(); };
+
+    QStringList lines;
+    for (int i = 1; i <= 800; ++i)
+        lines << QStringLiteral("pasted line %1").arg(i);
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+    ASSERT_TRUE(editor.clickIntoParagraph(2));
+    ASSERT_TRUE(keys(QStringLiteral("End ctrl+v")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.texts().size() == 802; })) << editor.texts().size();
+    const QString last = editor.session().paragraphs().last().id.toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(test::spinUntil([&] { return focusedText() == last && caretShown(); }))
+        << "contentY " << list->property("contentY").toReal() << " of " << list->property("contentHeight").toReal();
+
+    // Typing goes on where the caret shows.
+    ASSERT_TRUE(keys(QStringLiteral("space x")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.texts().last() == QStringLiteral("pasted line 800 x"); }));
+    EXPECT_TRUE(caretShown());
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+Home")));
+    const QString first = editor.session().paragraphs().first().id.toString(QUuid::WithoutBraces);
+    ASSERT_TRUE(test::spinUntil([&] { return focusedText() == first && caretShown(); }))
+        << "contentY " << list->property("contentY").toReal();
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusedText() == last && caretShown(); }))
+        << "contentY " << list->property("contentY").toReal();
+    ASSERT_TRUE(keys(QStringLiteral("y")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.texts().last() == QStringLiteral("pasted line 800 xy"); }));
+
+    QGuiApplication::clipboard()->clear();
+}

@@ -108,6 +108,7 @@ void AutoGrowingTextView::setTextEdit(QQuickItem* item)
     if (m_textEdit) {
         m_textEdit->installEventFilter(this);
         connect(m_textEdit, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
+            watchFlickable(focused);
             if (focused) {
                 if (m_host && !m_host->isFocused(m_paragraphId))
                     m_host->onFocus(m_paragraphId);
@@ -125,6 +126,10 @@ void AutoGrowingTextView::setTextEdit(QQuickItem* item)
             if (index >= 0)
                 QObject::connect(m_textEdit, meta->method(index), this, report);
         }
+        const int cursorRectangle = meta->indexOfSignal("cursorRectangleChanged()");
+        if (cursorRectangle >= 0)
+            QObject::connect(
+                m_textEdit, meta->method(cursorRectangle), this, metaObject()->method(metaObject()->indexOfMethod("caretMoved()")));
         const int contentSize = meta->indexOfSignal("contentSizeChanged()");
         if (contentSize >= 0)
             QObject::connect(
@@ -331,13 +336,58 @@ qint64 AutoGrowingTextView::offsetAt(QPointF point) const
     return std::clamp<qint64>(position, 0, textLength());
 }
 
-void AutoGrowingTextView::reveal(qint64 offset)
+QQuickItem* AutoGrowingTextView::enclosingFlickable() const
 {
-    if (!m_textEdit)
-        return;
-    QQuickItem* flickable = m_textEdit->parentItem();
+    QQuickItem* flickable = m_textEdit ? m_textEdit->parentItem() : nullptr;
     while (flickable && !flickable->inherits("QQuickFlickable"))
         flickable = flickable->parentItem();
+    return flickable;
+}
+
+void AutoGrowingTextView::watchFlickable(bool watch)
+{
+    for (const auto& connection : std::as_const(m_flickableConnections))
+        disconnect(connection);
+    m_flickableConnections.clear();
+    m_followsCaret = false;
+    QQuickItem* flickable = watch ? enclosingFlickable() : nullptr;
+    if (!flickable)
+        return;
+    const QMetaObject* meta = flickable->metaObject();
+    const auto watchSignal = [&](const char* signal, const char* slot) {
+        const int index = meta->indexOfSignal(signal);
+        if (index >= 0)
+            m_flickableConnections.append(
+                QObject::connect(flickable, meta->method(index), this, metaObject()->method(metaObject()->indexOfMethod(slot))));
+    };
+    watchSignal("contentHeightChanged()", "followCaret()");
+    watchSignal("heightChanged()", "followCaret()");
+    watchSignal("contentYChanged()", "flickableScrolled()");
+}
+
+void AutoGrowingTextView::caretMoved()
+{
+    if (!hasActiveFocus() || m_editingInternally)
+        return;
+    m_followsCaret = true;
+    reveal(m_textEdit->property("cursorPosition").toInt());
+}
+
+void AutoGrowingTextView::followCaret()
+{
+    if (m_followsCaret && hasActiveFocus())
+        reveal(m_textEdit->property("cursorPosition").toInt());
+}
+
+void AutoGrowingTextView::flickableScrolled()
+{
+    if (!m_revealing)
+        m_followsCaret = false;
+}
+
+void AutoGrowingTextView::reveal(qint64 offset)
+{
+    QQuickItem* flickable = enclosingFlickable();
     if (!flickable)
         return;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
@@ -353,8 +403,11 @@ void AutoGrowingTextView::reveal(qint64 offset)
         target = caret.bottom() - height;
     const qreal maximum = std::max<qreal>(0, flickable->property("contentHeight").toReal() - height);
     target = std::clamp<qreal>(target, 0, maximum);
-    if (!qFuzzyCompare(target + 1, contentY + 1))
+    if (!qFuzzyCompare(target + 1, contentY + 1)) {
+        m_revealing = true;
         flickable->setProperty("contentY", target);
+        m_revealing = false;
+    }
 }
 
 void AutoGrowingTextView::paintSelection(std::optional<UnitRange> range)
@@ -451,6 +504,9 @@ void AutoGrowingTextView::applyFocusRequest()
     const qint64 end = std::clamp<qint64>(request->upper, start, length);
     takeFocus();
     setSelectedRange({ start, end });
+    // The row may not have its place yet (rows above it are still being
+    // laid out after a long paste): it is revealed again as they settle.
+    m_followsCaret = hasActiveFocus();
     reveal(start);
     // Handled at once: keys already queued behind the request (typing
     // right after Return) must not find it pending and move the caret back.
@@ -705,6 +761,10 @@ bool AutoGrowingTextView::ownCommand(TextCommand command)
         return empty && selected.lower == 0 && m_host->onMoveUp(m_paragraphId);
     case TextCommand::moveRight:
         return empty && selected.lower == textLength() && m_host->onMoveDown(m_paragraphId);
+    case TextCommand::moveToBeginningOfDocument:
+        return m_host->onMoveToNoteEdge(m_paragraphId, false);
+    case TextCommand::moveToEndOfDocument:
+        return m_host->onMoveToNoteEdge(m_paragraphId, true);
     default:
         return false;
     }

@@ -67,6 +67,9 @@ public:
     void takeFocus();
     // Scrolls the nearest enclosing Flickable so the offset's caret shows.
     void reveal(qint64 offset);
+    // Whether the focused caret is being kept in view: from its last move
+    // until the user scrolls the Flickable away from it.
+    [[nodiscard]] bool followsCaret() const { return m_followsCaret; }
     // Caret rectangle and the text's used rectangle, in the text edit's coordinates.
     [[nodiscard]] QRectF caretRect(qint64 offset) const;
     [[nodiscard]] QRectF usedRect() const;
@@ -105,12 +108,21 @@ signals:
 private slots:
     void queueSelectionReport();
     void contentSizeChanged() { updatePreferredHeight(); }
+    // The caret moved (typing, keys, a paste): keep it in view.
+    void caretMoved();
+    // The enclosing Flickable's content or size changed: rows above may have
+    // been laid out since, so the followed caret is revealed again.
+    void followCaret();
+    // The Flickable scrolled, not by reveal(): the user looks elsewhere.
+    void flickableScrolled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectDocument();
+    void watchFlickable(bool watch);
+    [[nodiscard]] QQuickItem* enclosingFlickable() const;
     void applyTypingFormatIfEmpty();
     void applyFocusRequest();
     void documentContentsChange(int position, int removed, int added);
@@ -148,6 +160,10 @@ private:
     TypingToggles m_typingToggles;
     std::optional<NoteEditorTransform::UnitRange> m_lastInsertion;
     bool m_selectionReportQueued = false;
+    // The enclosing Flickable, watched while this view holds the focus.
+    QList<QMetaObject::Connection> m_flickableConnections;
+    bool m_followsCaret = false;
+    bool m_revealing = false;
 };
 
 } // namespace vantle

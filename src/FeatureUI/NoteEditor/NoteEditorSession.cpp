@@ -668,6 +668,22 @@ bool NoteEditorSession::onMoveDown(const QUuid& id)
     return moveFocus(indexOf(id), 1);
 }
 
+bool NoteEditorSession::onMoveToNoteEdge(const QUuid& id, bool end)
+{
+    const int step = end ? -1 : 1;
+    for (qsizetype t = end ? m_paragraphs.size() - 1 : 0; isValid(t); t += step) {
+        const NoteEditorParagraph& target = m_paragraphs.at(t);
+        if (target.isBlock())
+            continue;
+        if (target.id == id)
+            return false;
+        const qint64 caret = end ? T::unitLength(target.runs) : 0;
+        focus(target.id, { caret, caret });
+        return true;
+    }
+    return false;
+}
+
 void NoteEditorSession::onSelectionChange(const QUuid& id, T::UnitRange range)
 {
     // Only the focused paragraph's view speaks for the selection.

@@ -173,6 +173,7 @@ public:
     void onIndent(const QUuid& id, bool outdent) override;
     bool onMoveUp(const QUuid& id) override;
     bool onMoveDown(const QUuid& id) override;
+    bool onMoveToNoteEdge(const QUuid& id, bool end) override;
     void onSelectionChange(const QUuid& id, NoteEditorTransform::UnitRange range) override;
 
 signals:

@@ -17,6 +17,11 @@ void NoteParagraphHost::onInsertRunLines(const QUuid& id, NoteEditorTransform::U
     onInsertLines(id, range, text);
 }
 
+bool NoteParagraphHost::onMoveToNoteEdge(const QUuid&, bool)
+{
+    return false;
+}
+
 bool NoteParagraphHost::onPastePicture(const QUuid&, const QImage&)
 {
     return false;

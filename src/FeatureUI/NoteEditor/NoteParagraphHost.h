@@ -50,6 +50,10 @@ public:
     virtual void onIndent(const QUuid& id, bool outdent) = 0;
     virtual bool onMoveUp(const QUuid& id) = 0;
     virtual bool onMoveDown(const QUuid& id) = 0;
+    // Ctrl+Home and Ctrl+End: the caret to the start of the note's first
+    // text paragraph or the end of its last; false leaves the key to the
+    // view (the paragraph is that one already, or the editor has no such move).
+    virtual bool onMoveToNoteEdge(const QUuid& id, bool end);
     virtual void onSelectionChange(const QUuid& id, NoteEditorTransform::UnitRange range) = 0;
 
 signals:
