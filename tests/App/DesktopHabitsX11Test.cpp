@@ -7,6 +7,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "CoreModels/NoteDraft.h"
 #include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -306,6 +307,70 @@ TEST_F(DesktopHabits, ThePalettesNewNoteKeepsTheTypingOfItsFirstMoments)
                 notes.begin(), notes.end(), [](const NoteSummary& note) { return note.title == QStringLiteral("Groceries"); });
         },
         10000));
+}
+
+// The notes' titles as the store holds them, by title.
+QStringList noteTitles(ServicesHarness& harness)
+{
+    QStringList titles;
+    for (const NoteSummary& note : await(harness.notes->notes(std::nullopt)))
+        titles.append(note.title);
+    titles.sort();
+    return titles;
+}
+
+// Ctrl+N from a note with unsaved edits, typing with no pause: the edits are
+// written into the note being left, every key into the new note's title in
+// order, and no empty "New Note" stays behind.
+TEST_F(DesktopHabits, CtrlNFromANoteWithUnsavedEditsPutsTheTypingInTheNewNote)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    const QStringList before = noteTitles(harness);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("newNoteButton")) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Left behind") }));
+    ASSERT_TRUE(spinUntil([&] { return noteTitles(harness).contains(QStringLiteral("Left behind")); }, 15000)) << noteTitles(harness).join(", ").toStdString();
+    // Unsaved edits in it, then the next note at once.
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral(" twice") }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Carry again 0.3") }));
+    QStringList expected = before;
+    expected << QStringLiteral("Left behind twice") << QStringLiteral("Carry again 0.3");
+    expected.sort();
+    EXPECT_TRUE(spinUntil([&] { return noteTitles(harness) == expected; }, 15000)) << noteTitles(harness).join(", ").toStdString();
+}
+
+// The palette's New Note, found by its name over notes titled the same, run
+// with Return and typed into at once: one note per Return, every key in its
+// title in order.
+TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
+{
+    await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    const QStringList before = noteTitles(harness);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("newNoteButton")) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("new note") }));
+    // The note search has answered (its rows came), and the action is first.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return findItem(window->contentItem(), [](QQuickItem* item) {
+                return item->inherits("QQuickItem") && item->property("key").toString().startsWith(QStringLiteral("search.note."));
+            }) != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Carry again 0.3") }));
+    QStringList expected = before;
+    expected << QStringLiteral("Carry again 0.3");
+    expected.sort();
+    EXPECT_TRUE(spinUntil([&] { return noteTitles(harness) == expected; }, 15000)) << noteTitles(harness).join(", ").toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(noteTitles(harness), expected) << "one Return, one note";
 }
 
 TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
