@@ -16,6 +16,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/SidebarSection.h"
 #include "MainWindowSceneWindow.h"
+#include "Persistence/SearchIndexStore.h"
 #include "Platform/WakeScheduler.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "support/KeyboardReach.h"
@@ -346,7 +347,13 @@ TEST_F(DesktopHabits, CtrlNFromANoteWithUnsavedEditsPutsTheTypingInTheNewNote)
 // title in order.
 TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
 {
-    await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
+    // A note left from an earlier try, which the note search finds.
+    const NotesObjectID earlier = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
+    SearchDocument document;
+    document.item = { ItemKind::note, earlier.appleScriptID };
+    document.title = QStringLiteral("New Note");
+    document.updatedAt = harness.clock->now();
+    await(harness.services->searchIndex()->upsert({ document }));
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
     const QStringList before = noteTitles(harness);
     ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("newNoteButton")) != nullptr; }, 10000));
@@ -361,7 +368,8 @@ TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
                 return item->inherits("QQuickItem") && item->property("key").toString().startsWith(QStringLiteral("search.note."));
             }) != nullptr;
         },
-        10000));
+        10000))
+        << noteTitles(harness).join(",").toStdString();
     ASSERT_TRUE(settled());
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"), QStringLiteral("--delay"),
         QStringLiteral("0"), QStringLiteral("Carry again 0.3") }));
@@ -371,6 +379,75 @@ TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
     EXPECT_TRUE(spinUntil([&] { return noteTitles(harness) == expected; }, 15000)) << noteTitles(harness).join(", ").toStdString();
     ASSERT_TRUE(settled());
     EXPECT_EQ(noteTitles(harness), expected) << "one Return, one note";
+}
+
+// Ctrl+Shift+R and the title typed at once: every key is the new
+// reminder's, in order, and one Return saves one reminder.
+TEST_F(DesktopHabits, ANewReminderSheetTakesTheKeysTypedAsItOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+shift+r"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Call the garage") }));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* input = find(QStringLiteral("titleInput"));
+            return input && input->property("text").toString() == QStringLiteral("Call the garage");
+        },
+        10000))
+        << (find(QStringLiteral("titleInput")) ? find(QStringLiteral("titleInput"))->property("text").toString().toStdString() : "no sheet");
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    const auto titled = [&] {
+        int count = 0;
+        for (const Reminder& reminder : await(harness.reminders->reminders(ReminderQuery::all(std::nullopt))))
+            count += reminder.title == QStringLiteral("Call the garage") ? 1 : 0;
+        return count;
+    };
+    EXPECT_TRUE(spinUntil([&] { return titled() == 1; }, 10000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(titled(), 1);
+}
+
+// The palette opened and closed over the Notes page: the open note stays
+// open and selected.
+TEST_F(DesktopHabits, ThePaletteOverTheNotesPageKeepsTheOpenNote)
+{
+    const NotesObjectID groceries = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("Groceries"), QStringLiteral("Milk"), std::nullopt)));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    navigation.setSelection(ItemSelection::note(groceries));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("noteContentView")) != nullptr; }, 10000))
+        << navigation.selection().has_value() << " " << (find(QStringLiteral("noteContentView")) != nullptr) << " "
+        << (find(QStringLiteral("noteContentView")) ? find(QStringLiteral("noteContentView"))->width() : -1) << " "
+        << noteTitles(harness).join(",").toStdString();
+    const std::optional<ItemSelection> open = navigation.selection();
+    ASSERT_TRUE(open && open->asNote());
+    ASSERT_TRUE(settled());
+    // Typed into the note, unsaved, then the palette at once.
+    QQuickItem* body = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            body = findItem(shown(QStringLiteral("noteContentView")), [](QQuickItem* item) {
+                return item->inherits("QQuickTextEdit") && item->isVisible() && item->property("text").toString().contains(QStringLiteral("Milk"));
+            });
+            return body != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(click(body));
+    ASSERT_TRUE(spinUntil([&] { return body->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral(" and eggs") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) == nullptr; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(navigation.selection() && navigation.selection()->asNote());
+    EXPECT_EQ(navigation.selection()->asNote()->appleScriptID, open->asNote()->appleScriptID);
+    EXPECT_NE(shown(QStringLiteral("noteContentView")), nullptr);
+    // Nothing typed is lost: the quiet writes it.
+    EXPECT_TRUE(spinUntil(
+        [&] { return await(harness.notes->content(groceries)).document.plainText().contains(QStringLiteral("Milk and eggs")); }, 10000));
 }
 
 TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
