@@ -7,6 +7,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "CoreModels/NoteDraft.h"
 #include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -15,6 +16,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/SidebarSection.h"
 #include "MainWindowSceneWindow.h"
+#include "Persistence/SearchIndexStore.h"
 #include "Platform/WakeScheduler.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "support/KeyboardReach.h"
@@ -306,6 +308,146 @@ TEST_F(DesktopHabits, ThePalettesNewNoteKeepsTheTypingOfItsFirstMoments)
                 notes.begin(), notes.end(), [](const NoteSummary& note) { return note.title == QStringLiteral("Groceries"); });
         },
         10000));
+}
+
+// The notes' titles as the store holds them, by title.
+QStringList noteTitles(ServicesHarness& harness)
+{
+    QStringList titles;
+    for (const NoteSummary& note : await(harness.notes->notes(std::nullopt)))
+        titles.append(note.title);
+    titles.sort();
+    return titles;
+}
+
+// Ctrl+N from a note with unsaved edits, typing with no pause: the edits are
+// written into the note being left, every key into the new note's title in
+// order, and no empty "New Note" stays behind.
+TEST_F(DesktopHabits, CtrlNFromANoteWithUnsavedEditsPutsTheTypingInTheNewNote)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    const QStringList before = noteTitles(harness);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("newNoteButton")) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Left behind") }));
+    ASSERT_TRUE(spinUntil([&] { return noteTitles(harness).contains(QStringLiteral("Left behind")); }, 15000)) << noteTitles(harness).join(", ").toStdString();
+    // Unsaved edits in it, then the next note at once.
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral(" twice") }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Carry again 0.3") }));
+    QStringList expected = before;
+    expected << QStringLiteral("Left behind twice") << QStringLiteral("Carry again 0.3");
+    expected.sort();
+    EXPECT_TRUE(spinUntil([&] { return noteTitles(harness) == expected; }, 15000)) << noteTitles(harness).join(", ").toStdString();
+}
+
+// The palette's New Note, found by its name over notes titled the same, run
+// with Return and typed into at once: one note per Return, every key in its
+// title in order.
+TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
+{
+    // A note left from an earlier try, which the note search finds.
+    const NotesObjectID earlier = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
+    SearchDocument document;
+    document.item = { ItemKind::note, earlier.appleScriptID };
+    document.title = QStringLiteral("New Note");
+    document.updatedAt = harness.clock->now();
+    await(harness.services->searchIndex()->upsert({ document }));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    const QStringList before = noteTitles(harness);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("newNoteButton")) != nullptr; }, 10000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("new note") }));
+    // The note search has answered (its rows came), and the action is first.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return findItem(window->contentItem(), [](QQuickItem* item) {
+                return item->inherits("QQuickItem") && item->property("key").toString().startsWith(QStringLiteral("search.note."));
+            }) != nullptr;
+        },
+        10000))
+        << noteTitles(harness).join(",").toStdString();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Carry again 0.3") }));
+    QStringList expected = before;
+    expected << QStringLiteral("Carry again 0.3");
+    expected.sort();
+    EXPECT_TRUE(spinUntil([&] { return noteTitles(harness) == expected; }, 15000)) << noteTitles(harness).join(", ").toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(noteTitles(harness), expected) << "one Return, one note";
+}
+
+// Ctrl+Shift+R and the title typed at once: every key is the new
+// reminder's, in order, and one Return saves one reminder.
+TEST_F(DesktopHabits, ANewReminderSheetTakesTheKeysTypedAsItOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+shift+r"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral("Call the garage") }));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* input = find(QStringLiteral("titleInput"));
+            return input && input->property("text").toString() == QStringLiteral("Call the garage");
+        },
+        10000))
+        << (find(QStringLiteral("titleInput")) ? find(QStringLiteral("titleInput"))->property("text").toString().toStdString() : "no sheet");
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    const auto titled = [&] {
+        int count = 0;
+        for (const Reminder& reminder : await(harness.reminders->reminders(ReminderQuery::all(std::nullopt))))
+            count += reminder.title == QStringLiteral("Call the garage") ? 1 : 0;
+        return count;
+    };
+    EXPECT_TRUE(spinUntil([&] { return titled() == 1; }, 10000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(titled(), 1);
+}
+
+// The palette opened and closed over the Notes page: the open note stays
+// open and selected.
+TEST_F(DesktopHabits, ThePaletteOverTheNotesPageKeepsTheOpenNote)
+{
+    const NotesObjectID groceries = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("Groceries"), QStringLiteral("Milk"), std::nullopt)));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    navigation.setSelection(ItemSelection::note(groceries));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("noteContentView")) != nullptr; }, 10000))
+        << navigation.selection().has_value() << " " << (find(QStringLiteral("noteContentView")) != nullptr) << " "
+        << (find(QStringLiteral("noteContentView")) ? find(QStringLiteral("noteContentView"))->width() : -1) << " "
+        << noteTitles(harness).join(",").toStdString();
+    const std::optional<ItemSelection> open = navigation.selection();
+    ASSERT_TRUE(open && open->asNote());
+    ASSERT_TRUE(settled());
+    // Typed into the note, unsaved, then the palette at once.
+    QQuickItem* body = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            body = findItem(shown(QStringLiteral("noteContentView")), [](QQuickItem* item) {
+                return item->inherits("QQuickTextEdit") && item->isVisible() && item->property("text").toString().contains(QStringLiteral("Milk"));
+            });
+            return body != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(click(body));
+    ASSERT_TRUE(spinUntil([&] { return body->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("type"), QStringLiteral("--delay"),
+        QStringLiteral("0"), QStringLiteral(" and eggs") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) == nullptr; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(navigation.selection() && navigation.selection()->asNote());
+    EXPECT_EQ(navigation.selection()->asNote()->appleScriptID, open->asNote()->appleScriptID);
+    EXPECT_NE(shown(QStringLiteral("noteContentView")), nullptr);
+    // Nothing typed is lost: the quiet writes it.
+    EXPECT_TRUE(spinUntil(
+        [&] { return await(harness.notes->content(groceries)).document.plainText().contains(QStringLiteral("Milk and eggs")); }, 10000));
 }
 
 TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)

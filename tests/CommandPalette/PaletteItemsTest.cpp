@@ -203,3 +203,24 @@ TEST(PaletteItems, NoteHitsFollowGoToUnranked)
     const QList<G> order = sections(in);
     EXPECT_EQ(order.indexOf(G::search), order.indexOf(G::goTo) + 1);
 }
+
+// Typing an action's name, or the start of it, asks for the action: it comes
+// before the notes found that are titled the same.
+TEST(PaletteItems, AnActionsNameRanksItAboveNotesTitledTheSame)
+{
+    struct Case {
+        const char* query;
+        bool actionsFirst;
+    };
+    const Case cases[] = { { "new note", true }, { "  NEW no", true }, { "New Note", true }, { "note", false }, { "cal", false } };
+    for (const Case& c : cases) {
+        PaletteInputs in = inputs(c.query);
+        in.noteHits = { SearchHit { { ItemKind::note, QStringLiteral("x-note-1") }, QStringLiteral("New Note"), QString(), std::nullopt,
+            std::nullopt, std::nullopt } };
+        const QList<G> order = sections(in);
+        ASSERT_TRUE(order.contains(G::search)) << c.query;
+        if (!order.contains(G::actions))
+            continue;
+        EXPECT_EQ(order.indexOf(G::actions) < order.indexOf(G::search), c.actionsFirst) << c.query;
+    }
+}

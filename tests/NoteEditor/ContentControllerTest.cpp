@@ -13,6 +13,8 @@
 #include <QUrlQuery>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace vantle;
 using namespace vantle::notetest;
@@ -98,6 +100,50 @@ QCoro::Task<void> nextTurn()
     co_await timer;
 }
 
+// The quiet save's clock, stepped by the test: only the last wake asked for
+// is still due (each edit starts the quiet again).
+class SteppedWakes final : public WakeScheduler
+{
+public:
+    struct Due {
+        std::function<void()> wake;
+        bool cancelled = false;
+    };
+    class Handle final : public WakeScheduler::Pending
+    {
+    public:
+        explicit Handle(std::shared_ptr<Due> due)
+            : m_due(std::move(due))
+        { }
+        ~Handle() override { m_due->cancelled = true; }
+
+    private:
+        std::shared_ptr<Due> m_due;
+    };
+    std::unique_ptr<Pending> after(std::chrono::milliseconds delay, std::function<void()> wake) override
+    {
+        lastDelay = delay;
+        ++asked;
+        due.push_back(std::make_shared<Due>(Due { std::move(wake) }));
+        return std::make_unique<Handle>(due.back());
+    }
+    // Runs every wake still due; how many ran.
+    int elapse()
+    {
+        int ran = 0;
+        for (const std::shared_ptr<Due>& each : std::exchange(due, {})) {
+            if (!each->cancelled && each->wake) {
+                std::exchange(each->wake, {})();
+                ++ran;
+            }
+        }
+        return ran;
+    }
+    std::vector<std::shared_ptr<Due>> due;
+    std::chrono::milliseconds lastDelay { 0 };
+    int asked = 0;
+};
+
 // A recording perform: body updates are stored in the fake model unless
 // the write is set to fail (no outcome, as the services report a failure).
 struct EditorFixture {
@@ -131,6 +177,7 @@ struct EditorFixture {
             opened.append(noteID.appleScriptID);
             co_return;
         };
+        writes.wakes = wakes;
         controller = std::make_unique<NoteContentController>(writes, model);
     }
 
@@ -161,6 +208,7 @@ struct EditorFixture {
     }
 
     GatedNotesModel model;
+    std::shared_ptr<SteppedWakes> wakes = std::make_shared<SteppedWakes>();
     QList<Action> performed;
     bool failWrites = false;
     int flushes = 0;
@@ -402,6 +450,51 @@ TEST(NoteContentControllerTest, TheEchoOfOurOwnWriteShowsNoBanner)
     fixture.show(summaryOf("a", 3));
     EXPECT_FALSE(fixture.controller->externalChangeAvailable());
     EXPECT_EQ(fixture.lines(), (QStringList { "A12" }));
+}
+
+TEST(NoteContentControllerTest, AQuietAfterTheLastEditWritesTheNoteAndLeavesTheCaretInIt)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    NoteEditorSession& session = *fixture.controller->session();
+    session.onFocus(session.paragraphs().first().id);
+    fixture.type("1");
+    fixture.type("2");
+    EXPECT_EQ(fixture.wakes->lastDelay, NoteContentController::saveDelay);
+    EXPECT_EQ(fixture.wakes->elapse(), 1) << "each edit starts the quiet again";
+    fixture.settle();
+    ASSERT_EQ(fixture.bodyWrites().size(), 1);
+    EXPECT_EQ(fixture.bodyWrites().first().plainText(), QStringLiteral("A12"));
+    EXPECT_FALSE(fixture.controller->isDirty());
+    EXPECT_GE(fixture.model.reloads, 1) << "the list and the inspector read the new title";
+
+    // The write's own date comes back: the body is not opened again under the caret.
+    const auto ids = session.paragraphs();
+    const int reads = fixture.model.reads;
+    fixture.show(summaryOf("a", 1));
+    EXPECT_EQ(session.paragraphs(), ids);
+    EXPECT_TRUE(session.isFocused(session.paragraphs().first().id));
+    EXPECT_EQ(fixture.model.reads, reads + 1) << "read once to know the echo";
+
+    // Nothing unsaved: the quiet writes nothing.
+    EXPECT_EQ(fixture.wakes->elapse(), 0);
+    EXPECT_EQ(fixture.bodyWrites().size(), 1);
+}
+
+TEST(NoteContentControllerTest, TheQuietWritesNothingOverAChangeMadeElsewhere)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.type("!");
+    fixture.model.store("a", bodyOf({ "other" }));
+    fixture.show(summaryOf("a", 2));
+    ASSERT_TRUE(fixture.controller->externalChangeAvailable());
+    fixture.wakes->elapse();
+    fixture.settle();
+    EXPECT_TRUE(fixture.bodyWrites().isEmpty());
+    EXPECT_TRUE(fixture.controller->isDirty());
 }
 
 TEST(NoteContentControllerTest, AddWritesUnsavedEditsFirst)

@@ -167,6 +167,11 @@ TEST_F(ReminderInspectorOverAStore, AReminderDeletedMeanwhileCanBeSavedAsNew)
     EXPECT_EQ(inspector->saveNotice(),
         QStringLiteral("This reminder was deleted in another app while you were editing it. "
                        "Save as New keeps what you wrote as a new reminder."));
+    // Typed on after the refused save: kept too, with the notes typed meanwhile.
+    inspector->setTitleFocused(true);
+    inspector->setTitleText(QStringLiteral("Call the dentist part two"));
+    inspector->setNotesFocused(true);
+    inspector->setNotesText(QStringLiteral("Part one  part two"));
 
     inspector->saveAsNew();
     QList<Reminder> all;
@@ -174,7 +179,8 @@ TEST_F(ReminderInspectorOverAStore, AReminderDeletedMeanwhileCanBeSavedAsNew)
         all = awaitTask(actor->fetchReminders(ReminderQuery::all(std::nullopt)));
         return all.size() == 1;
     })) << toast().toStdString();
-    EXPECT_EQ(all[0].title, QStringLiteral("Call the dentist"));
+    EXPECT_EQ(all[0].title, QStringLiteral("Call the dentist part two"));
+    EXPECT_EQ(all[0].notes, QStringLiteral("Part one  part two"));
     EXPECT_EQ(all[0].listID, stored.listID);
     EXPECT_NE(all[0].id.calendarItemIdentifier, stored.id.calendarItemIdentifier);
     EXPECT_FALSE(inspector->offersSaveAsNew());

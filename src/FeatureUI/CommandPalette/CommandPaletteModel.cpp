@@ -3,7 +3,7 @@
 #include "CoreModels/NoteDraft.h"
 #include "CoreModels/Overloaded.h"
 #include "CoreModels/TextRules.h"
-#include "FeatureUI/CommandPalette/TypingCarry.h"
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -80,6 +80,7 @@ void CommandPaletteModel::open()
         m_drawn = false;
         m_drawnSelection.reset();
     }
+    m_closing = false;
     loadLists(QPointer(this), &m_services);
     rebuild();
 }
@@ -184,9 +185,15 @@ void CommandPaletteModel::runSelected()
 
 void CommandPaletteModel::runAndClose(const CommandPaletteItem& item)
 {
+    // One press, one run: a second Return or click reaching the palette as
+    // it closes (its field goes a turn later) runs nothing more.
+    if (m_closing)
+        return;
     run(item);
-    if (!item.keepsPaletteOpen)
+    if (!item.keepsPaletteOpen) {
+        m_closing = true;
         close();
+    }
 }
 
 void CommandPaletteModel::runRow(const QString& id)
@@ -271,20 +278,19 @@ QCoro::Task<void> CommandPaletteModel::search(QPointer<CommandPaletteModel> self
 QCoro::Task<void> CommandPaletteModel::createNote(AppServices* services, NavigationModel* navigation)
 {
     // What the user types from now on goes into the new note's title, even
-    // before the note is written and shown.
-    TypingCarry::start();
+    // before the note is written and shown: the editor lands the keys there.
+    FocusHandBack::holdKeys();
     const NoteDraft draft = NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt);
     const Action action = Action::createNote(draft);
     QCoro::Task<std::optional<ActionOutcome>> performing = services->perform(action);
     const std::optional<ActionOutcome> outcome = co_await std::move(performing);
     if (!outcome) {
-        TypingCarry::stop();
+        FocusHandBack::releaseHeldKeys();
         co_return;
     }
     navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     navigation->setSelection(ItemSelection::note(NotesObjectID { outcome->item.id, std::nullopt, std::nullopt }));
-    TypingCarry::noteOpened(draft.title());
 }
 
 } // namespace vantle

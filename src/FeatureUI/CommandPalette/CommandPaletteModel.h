@@ -113,6 +113,8 @@ private:
     QMutex m_drawnLock;
     bool m_drawn = false;
     std::optional<CommandPaletteItem> m_drawnSelection;
+    // A row ran that closes the palette: nothing more runs until it opens again.
+    bool m_closing = false;
 };
 
 } // namespace vantle

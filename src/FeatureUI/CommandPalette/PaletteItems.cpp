@@ -164,9 +164,17 @@ QList<CommandGroup> groupOrder(const PaletteInputs& inputs)
     const QList<CommandPaletteItem> all = catalogue(inputs.visibility);
     const bool named = std::any_of(
         all.cbegin(), all.cend(), [&](const CommandPaletteItem& item) { return TextRules::containsIgnoringCase(item.title, text); });
-    if (named)
-        return { G::lists, G::goTo, G::search, G::actions, G::appearance, G::create };
-    return createFirst;
+    if (!named)
+        return createFirst;
+    // Typing an action's name asks for the action: it comes before the notes
+    // found that are titled the same ("New Note" over the notes of that name).
+    const QString typed = TextRules::nfc(TextRules::lowercased(text));
+    const bool namesAnAction = std::any_of(all.cbegin(), all.cend(), [&](const CommandPaletteItem& item) {
+        return item.group == G::actions && TextRules::nfc(TextRules::lowercased(item.title)).startsWith(typed);
+    });
+    if (namesAnAction)
+        return { G::lists, G::goTo, G::actions, G::search, G::appearance, G::create };
+    return { G::lists, G::goTo, G::search, G::actions, G::appearance, G::create };
 }
 
 QList<std::pair<CommandGroup, QList<CommandPaletteItem>>> grouped(const QList<CommandPaletteItem>& items, const QList<CommandGroup>& order)

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace vantle {
 
@@ -49,6 +55,126 @@ bool isBarePage(const QQuickItem* item, const QQuickItem* home)
     return item == home || (item != nullptr && item == contentOf(home) && !item->activeFocusOnTab());
 }
 
+// The keys held while the user is moved to a new place (see the class).
+class KeyHold final : public QObject
+{
+public:
+    explicit KeyHold(std::chrono::milliseconds limit)
+    {
+        m_limit.setSingleShot(true);
+        connect(&m_limit, &QTimer::timeout, this, &KeyHold::release);
+        // The place may take the keys without the focus moving (its text
+        // selected under a caret it already had): looked at every turn.
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, &KeyHold::look);
+        connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, &KeyHold::look);
+        // Gone with the application, never destroyed after it.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &KeyHold::finish);
+        qApp->installEventFilter(this);
+        restart(limit);
+    }
+
+    static std::unique_ptr<KeyHold>& running()
+    {
+        static std::unique_ptr<KeyHold> hold;
+        return hold;
+    }
+
+    void restart(std::chrono::milliseconds limit)
+    {
+        m_landing = {};
+        m_untilSettled = false;
+        m_poll.stop();
+        m_limit.start(limit);
+    }
+    void land(FocusHandBack::Landing landing)
+    {
+        m_landing = std::move(landing);
+        m_poll.start();
+        look();
+    }
+    void holdUntilSettled() { m_untilSettled = true; }
+    [[nodiscard]] bool untilSettled() const { return m_untilSettled; }
+
+    // Types what was held into the window that has the keys now, which
+    // hands each key to its focus item as if typed there. The hold ends
+    // first, so these keys are not held again (a move one of them starts
+    // holds the rest).
+    void release()
+    {
+        const QList<Held> held = std::exchange(m_held, {});
+        QPointer<QWindow> window(QGuiApplication::focusWindow());
+        finish();
+        for (const Held& key : held) {
+            if (!window)
+                return;
+            QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+            QCoreApplication::sendEvent(window, &press);
+            if (!window)
+                return;
+            QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
+            QCoreApplication::sendEvent(window, &release);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A key reaches its window first: that is where it is held.
+        if (!watched->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            if (key->key() == Qt::Key_Escape) {
+                // The user moves on: what came before the Escape lands first.
+                release();
+                return false;
+            }
+            if (event->type() == QEvent::KeyPress)
+                m_held.append({ key->key(), key->modifiers(), key->text() });
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+            release();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Held {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+
+    void look()
+    {
+        if (m_landing && m_landing(qGuiApp->focusObject()))
+            release();
+    }
+    void finish()
+    {
+        if (running().get() != this)
+            return;
+        qApp->removeEventFilter(this);
+        m_poll.stop();
+        m_limit.stop();
+        // Deleted once the signal or event that ended it has returned.
+        running().release()->deleteLater();
+    }
+
+    QList<Held> m_held;
+    FocusHandBack::Landing m_landing;
+    bool m_untilSettled = false;
+    QTimer m_limit;
+    QTimer m_poll;
+};
+
 } // namespace
 
 FocusHandBack::FocusHandBack(QObject* parent)
@@ -56,6 +182,43 @@ FocusHandBack::FocusHandBack(QObject* parent)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
+}
+
+FocusHandBack::~FocusHandBack() = default;
+
+void FocusHandBack::holdKeys(std::chrono::milliseconds limit)
+{
+    if (!qGuiApp)
+        return;
+    std::unique_ptr<KeyHold>& hold = KeyHold::running();
+    if (hold)
+        hold->restart(limit);
+    else
+        hold = std::make_unique<KeyHold>(limit);
+}
+
+void FocusHandBack::landHeldKeys(Landing landing)
+{
+    if (KeyHold* hold = KeyHold::running().get())
+        hold->land(std::move(landing));
+}
+
+void FocusHandBack::releaseHeldKeys()
+{
+    if (KeyHold* hold = KeyHold::running().get())
+        hold->release();
+}
+
+bool FocusHandBack::holdsKeys()
+{
+    return KeyHold::running() != nullptr;
+}
+
+void FocusHandBack::holdKeysUntilSettled()
+{
+    holdKeys();
+    if (KeyHold* hold = KeyHold::running().get())
+        hold->holdUntilSettled();
 }
 
 bool FocusHandBack::eventFilter(QObject* watched, QEvent* event)
@@ -219,6 +382,13 @@ bool FocusHandBack::settle(QQuickItem* item, Occasion occasion, QQuickItem* befo
     Scene scene = sceneOf(window, before, restored);
     scene.byShortcut = m_lastPressWasShortcut;
     QQuickItem* to = target(occasion, scene);
+    // A sheet or page on its way held the keys typed meanwhile: they go
+    // where this hand-over put the keys.
+    const auto landHeld = qScopeGuard([occasion] {
+        KeyHold* hold = KeyHold::running().get();
+        if (hold && hold->untilSettled() && (occasion == PopupOpened || occasion == PageShown || occasion == RowRan))
+            hold->release();
+    });
     if (!to)
         return false;
     const bool first = to != scene.before && to != scene.home && to != scene.modal && occasion != PopupOpened;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
 
 class QQuickWindow;
 
@@ -31,6 +36,17 @@ namespace vantle {
 // Nothing moves while the view is disabled (a card over it holds the keys).
 // A window's `home` (the slot of its page) and `view` are set by its view;
 // a window that sets none is all home.
+//
+// Keys typed while the app moves the user to a new place (a new note, a
+// sheet, a page a palette row showed) belong to that place. From the moment
+// the move starts (holdKeys()) every plain key press (no Ctrl, Alt or Meta)
+// is held back from whatever has the focus, in order; once the new place
+// holds the keys they are typed there as the user typed them. A sheet's or
+// page's keys land with the next hand-over of this rule (settle()); a note's
+// title says itself when it is ready (landHeldKeys()). A mouse press, Escape
+// or the time limit ends the hold early: what it held goes to the item that
+// has the keys then, so nothing typed is lost. One hold at a time; main
+// thread only.
 class FocusHandBack : public QObject
 {
     Q_OBJECT
@@ -66,6 +82,22 @@ public:
     };
 
     explicit FocusHandBack(QObject* parent = nullptr);
+    ~FocusHandBack() override;
+
+    // Whether `focus` is where held keys go.
+    using Landing = std::function<bool(QObject* focus)>;
+    static constexpr std::chrono::milliseconds kHoldLimit { 5000 };
+    // Starts holding keys for a move under way (a hold already running goes
+    // on, its keys kept, and waits for this move instead).
+    static void holdKeys(std::chrono::milliseconds limit = kHoldLimit);
+    // The new place is on its way: the held keys go to the first focus item
+    // `landing` takes, looked at now, as the focus moves and at every turn.
+    static void landHeldKeys(Landing landing);
+    // Ends a hold now, typing what it held into the item with the keys.
+    static void releaseHeldKeys();
+    [[nodiscard]] static bool holdsKeys();
+    // For a view's move: holds keys until this rule next hands them over.
+    Q_INVOKABLE void holdKeysUntilSettled();
 
     // Whether the window's focus item `focused` holds no keys: none, hidden,
     // the empty `home` or a container of it (the window, the view, the

@@ -86,7 +86,11 @@ T.Popup {
 
     // What had the keys before the sheet: they go back to it as it closes.
     property Item keysBefore: null
-    onAboutToShow: popup.keysBefore = popup.host.overlayItem()?.Window.activeFocusItem ?? null
+    // Keys typed while it comes up are the sheet's: held until it has them.
+    onAboutToShow: {
+        popup.keysBefore = popup.host.overlayItem()?.Window.activeFocusItem ?? null;
+        FocusHandBack.holdKeysUntilSettled();
+    }
     // As it opens the sheet takes the keys: for the field its content focused
     // (the title of a new item), else for its first control; closed, it
     // hands them back.

@@ -8,6 +8,7 @@
 #include "FeatureUI/Day/DailyQuote.h"
 #include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/CountdownTicker.h"
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Home/Greeting.h"
 #include "FeatureUI/Home/HomeAgendaModel.h"
 #include "FeatureUI/Home/HomeDays.h"
@@ -75,11 +76,15 @@ QCoro::Task<void> performNewNote(QPointer<AppServices> services, QPointer<Naviga
 {
     if (!services)
         co_return;
+    // Typed from now on: the new note's title, once the editor shows it.
+    FocusHandBack::holdKeys();
     auto performing = services->perform(Action::createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
     const std::optional<ActionOutcome> outcome = co_await std::move(performing);
     // A failure was the container's toast; the window stays where it is.
-    if (!outcome || !navigation)
+    if (!outcome || !navigation) {
+        FocusHandBack::releaseHeldKeys();
         co_return;
+    }
     navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     NotesObjectID id;

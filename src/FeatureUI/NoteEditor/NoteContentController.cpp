@@ -1,6 +1,7 @@
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 
 #include "Actions/Action.h"
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/NoteEditor/NoteDocumentText.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -104,6 +105,8 @@ NoteContentController::NoteContentController(Writes writes, NotesModelAccess& mo
     , m_writes(std::move(writes))
     , m_model(model)
 {
+    if (!m_writes.wakes)
+        m_writes.wakes = WakeScheduler::boottime();
     connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::paragraphsEdited);
     connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::focusChanged);
     connect(&m_session, &NoteEditorSession::selectionChanged, this, &NoteContentController::focusChanged);
@@ -141,6 +144,24 @@ void NoteContentController::paragraphsEdited()
         m_isDirty = true;
         emit stateChanged();
     }
+    scheduleQuietSave();
+}
+
+void NoteContentController::scheduleQuietSave()
+{
+    m_quietSave.reset();
+    if (!m_isDirty)
+        return;
+    QPointer<NoteContentController> self(this);
+    m_quietSave = m_writes.wakes->after(saveDelay, [self] {
+        if (!self)
+            return;
+        self->m_quietSave.reset();
+        // While the note changed elsewhere, only the user's own Save writes over it.
+        if (self->m_externalChange || !self->m_isDirty)
+            return;
+        self->saveIfDirty();
+    });
 }
 
 void NoteContentController::start(QCoro::Task<void> task)
@@ -317,13 +338,46 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     // screen loads it a second time).
     if (m_titleFocusPending && !(*m_titleFocusPending == wanted))
         m_titleFocusPending.reset();
-    if (m_titleFocusPending && !m_session.paragraphs().isEmpty()) {
-        const NoteEditorParagraph& title = m_session.paragraphs().constFirst();
-        restoringFocus = FocusToRestore { 0, { 0, T::unitLength(title.runs) } };
+    const bool title = m_titleFocusPending && !m_session.paragraphs().isEmpty();
+    if (title) {
+        const NoteEditorParagraph& first = m_session.paragraphs().constFirst();
+        restoringFocus = FocusToRestore { 0, { 0, T::unitLength(first.runs) } };
     }
     if (restoringFocus && restoringFocus->index >= 0 && restoringFocus->index < m_session.paragraphs().size()) {
         m_session.focus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
     }
+    if (title)
+        landKeysInTitle();
+}
+
+void NoteContentController::landKeysInTitle()
+{
+    // What was typed while the note was on its way goes into its title once
+    // the title's view has the keys with its whole text selected, as the
+    // user would have typed over it; never into the note being left.
+    FocusHandBack::landHeldKeys([title = m_session.paragraphs().constFirst().plainText()](QObject* focus) {
+        return focus && focus->inherits("QQuickTextEdit") && focus->property("selectionStart").toInt() == 0
+            && focus->property("selectedText").toString() == title;
+    });
+}
+
+QCoro::Task<bool> NoteContentController::writeEdits()
+{
+    std::shared_ptr<bool> alive = m_alive;
+    if (!m_isDirty || !m_loadedNoteID || isDeleted(*m_loadedNoteID))
+        co_return true;
+    m_quietSave.reset();
+    const NotesObjectID noteID = *m_loadedNoteID;
+    const quint64 generation = m_editGeneration;
+    QCoro::Task<bool> writing = write(noteID, T::makeDocument(m_session.paragraphs()));
+    const bool written = co_await std::move(writing);
+    if (!*alive)
+        co_return false;
+    if (written && m_editGeneration == generation && m_loadedNoteID && *m_loadedNoteID == noteID && m_isDirty) {
+        m_isDirty = false;
+        emit stateChanged();
+    }
+    co_return written;
 }
 
 void NoteContentController::focusTitleWhenLoaded(const NotesObjectID& noteID)
@@ -333,6 +387,7 @@ void NoteContentController::focusTitleWhenLoaded(const NotesObjectID& noteID)
     if (m_content && !m_isLoading && !m_isDirty && m_loadedNoteID && *m_loadedNoteID == noteID && !m_session.paragraphs().isEmpty()) {
         const NoteEditorParagraph& title = m_session.paragraphs().constFirst();
         m_session.focus(title.id, { 0, T::unitLength(title.runs) });
+        landKeysInTitle();
     }
 }
 
@@ -341,6 +396,7 @@ void NoteContentController::saveIfDirty()
     if (!m_loadedNoteID || isDeleted(*m_loadedNoteID))
         return;
     if (m_isDirty) {
+        m_quietSave.reset();
         const NoteDocument document = T::makeDocument(m_session.paragraphs());
         m_isDirty = false;
         emit stateChanged();
@@ -414,13 +470,9 @@ QCoro::Task<void> NoteContentController::modificationDateChanged()
     std::shared_ptr<bool> alive = m_alive;
     if (!m_content)
         co_return;
-    if (!m_isDirty) {
-        QCoro::Task<void> loading = load();
-        co_await std::move(loading);
-        co_return;
-    }
-    // Dirty: a change made elsewhere shows the banner; the echo of our own
-    // last write does not.
+    // The echo of our own last write changes nothing on screen: a quiet save
+    // while the caret is in the text leaves it there. A change made
+    // elsewhere loads, or shows the banner over unsaved edits.
     if (m_lastWritten && m_note) {
         const NotesObjectID noteID = m_note->id;
         QCoro::Task<NoteContent> reading = m_model.content(noteID);
@@ -430,7 +482,12 @@ QCoro::Task<void> NoteContentController::modificationDateChanged()
         if (stored && stored->document == *m_lastWritten)
             co_return;
     }
-    if (m_isDirty && !m_externalChange) {
+    if (!m_isDirty) {
+        QCoro::Task<void> loading = load();
+        co_await std::move(loading);
+        co_return;
+    }
+    if (!m_externalChange) {
         m_externalChange = true;
         emit stateChanged();
     }

@@ -6,6 +6,7 @@
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
 #include "FeatureUI/NoteEditor/NotesModelAccess.h"
+#include "Platform/WakeScheduler.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -15,7 +16,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vantle {
@@ -26,7 +29,8 @@ class AppServices;
 // The state of the main window's note editor: which note's body it holds,
 // whether it is loading, unsaved edits, a change made elsewhere, and the
 // three moments a body is written (Save, moving to another note, going
-// away). The paragraphs live in the engine's session, which answers the
+// away), and a short quiet after the last edit, so a crash loses at most
+// what was typed in that quiet. The paragraphs live in the engine's session, which answers the
 // paragraph views; every write goes through the services' perform.
 class NoteContentController : public QObject
 {
@@ -81,7 +85,11 @@ public:
         // Pinning through the notes list (which performs the action and reloads).
         std::function<QCoro::Task<void>(NotesModelAccess&, NotesObjectID, bool)> setPinned;
         std::function<QCoro::Task<void>(NotesObjectID)> openInNotes;
+        // The clock of the quiet save; the machine's continuous clock when none.
+        std::shared_ptr<WakeScheduler> wakes;
     };
+    // The quiet after the last edit that writes the note, as the notch's editor waits.
+    static constexpr std::chrono::milliseconds saveDelay { 2000 };
     // What the notes page does for the editor: move the note into a folder,
     // delete it (asking first).
     struct PageCallbacks {
@@ -134,6 +142,10 @@ public:
     void focusTitleWhenLoaded(const NotesObjectID& noteID);
     // Writes unsaved edits (or only flushes); returns at once.
     void saveIfDirty();
+    // Writes unsaved edits and finishes when they are written (true), or
+    // failed (false: they stay unsaved on screen); true at once when there
+    // are none.
+    QCoro::Task<bool> writeEdits();
     // The Save command; returns at once.
     Q_INVOKABLE void requestSave();
     // The banner's Reload.
@@ -235,6 +247,10 @@ private:
     void start(QCoro::Task<void> task);
     void paragraphsEdited();
     void markEdited();
+    // Starts the quiet again after an edit; it ends in a save of the edits.
+    void scheduleQuietSave();
+    // The keys held for a new note go into its title once that has them.
+    void landKeysInTitle();
     [[nodiscard]] std::optional<FocusToRestore> currentFocus() const;
     [[nodiscard]] bool isDeleted(const NotesObjectID& noteID) const { return m_deletedNoteID && *m_deletedNoteID == noteID; }
     void setDeletedNote(std::optional<NotesObjectID> noteID, bool inRecentlyDeleted);
@@ -264,6 +280,7 @@ private:
     // The last body this editor wrote, to know the date change it causes.
     std::optional<NoteDocument> m_lastWritten;
     ReloadGeneration m_loads;
+    std::unique_ptr<WakeScheduler::Pending> m_quietSave;
     int m_pending = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

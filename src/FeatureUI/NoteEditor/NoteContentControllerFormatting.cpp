@@ -228,6 +228,7 @@ void NoteContentController::markEdited()
         ++m_editGeneration;
         emit stateChanged();
     }
+    scheduleQuietSave();
 }
 
 QVariantMap NoteContentController::format() const

@@ -1,5 +1,6 @@
 #include "FeatureUI/Notes/NotesPageModel.h"
 
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "FeatureUI/Design/MinuteClock.h"
 
 #include "Actions/Action.h"
@@ -411,13 +412,27 @@ void NotesPageModel::togglePin(const QString& noteID)
 
 void NotesPageModel::createNewNote()
 {
+    // Typed from now on: the new note's title, once the editor shows it.
+    FocusHandBack::holdKeys();
     NoteDraft draft = NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), m_model->selectedFolderID());
     run([](QPointer<AppServices> services, QPointer<NotesModel> model, QPointer<NavigationModel> navigation,
             QPointer<NoteContentController> editor, NoteDraft draft) -> QCoro::Task<void> {
+        // The note being left is written first, whole, before the new one is
+        // made: leaving it later would race the new note's opening. A
+        // failed write keeps the user where the edits are.
+        if (editor) {
+            QCoro::Task<bool> writing = editor->writeEdits();
+            if (!co_await std::move(writing)) {
+                FocusHandBack::releaseHeldKeys();
+                co_return;
+            }
+        }
         QCoro::Task<std::optional<ActionOutcome>> creating = performed(services, Action::createNote(std::move(draft)));
         const std::optional<ActionOutcome> outcome = co_await std::move(creating);
-        if (!outcome || !model)
+        if (!outcome || !model) {
+            FocusHandBack::releaseHeldKeys();
             co_return;
+        }
         QCoro::Task<void> reloading = model->reload();
         co_await std::move(reloading);
         // Typing goes on in the new note: the editor focuses its title.

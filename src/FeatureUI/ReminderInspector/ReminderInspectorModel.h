@@ -331,6 +331,8 @@ private:
     void sent(const ReminderID& id, bool counted, bool landed, const ReminderDraft& base, const ReminderDraft& draft, bool reloadAfter);
     // The draft updates of the shown reminder build on.
     [[nodiscard]] std::optional<ReminderDraft> baseDraft() const;
+    // `draft` with the title, notes and link as their fields show them now.
+    [[nodiscard]] ReminderDraft withFieldTexts(ReminderDraft draft) const;
     void schedule(TextField field);
     void flush(TextField field);
     void commitText(TextField field);

@@ -76,7 +76,9 @@ void ReminderInspectorModel::saveAsNew()
     QPointer<NavigationModel> navigation = m_navigation;
     Perform perform = m_seams.perform;
     const ReminderID id = m_id;
-    ReminderDraft draft = std::move(*m_orphan);
+    // What the fields hold now: the refused save carried the text typed up
+    // to it, not what was typed after.
+    ReminderDraft draft = withFieldTexts(std::move(*m_orphan));
     m_orphan.reset();
     m_saveNotice.clear();
     emit saveNoticeChanged();

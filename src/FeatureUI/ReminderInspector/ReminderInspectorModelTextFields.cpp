@@ -204,6 +204,17 @@ void ReminderInspectorModel::commitText(TextField field)
     }
 }
 
+ReminderDraft ReminderInspectorModel::withFieldTexts(ReminderDraft draft) const
+{
+    if (!trimmedEnds(m_titleText).isEmpty())
+        draft.title = m_titleText;
+    draft.notes = notesValue(m_notesText);
+    // A link that does not read as one keeps the one the draft had.
+    if (const std::optional<QUrl> url = linkValue(m_urlText); url || trimmedEnds(m_urlText).isEmpty())
+        draft.url = url;
+    return draft;
+}
+
 void ReminderInspectorModel::dropPending()
 {
     for (int index = 0; index < 3; ++index) {

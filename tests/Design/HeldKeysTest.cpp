@@ -1,6 +1,6 @@
-// The keys typed while the palette's new note is on its way land in its
-// title once that takes the focus; nothing reaches what had the focus before.
-#include "FeatureUI/CommandPalette/TypingCarry.h"
+// The keys typed while the user is moved to a new place (a new note) land
+// there once it has the keys; nothing reaches what had the focus before.
+#include "FeatureUI/Design/FocusHandBack.h"
 #include "support/TestSupport.h"
 
 #include <QQmlComponent>
@@ -17,6 +17,12 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
+
+// The new note's title: a text editor with the whole title selected.
+bool selectedTitle(QObject* focus)
+{
+    return focus && focus->inherits("QQuickTextEdit") && focus->property("selectedText").toString() == QStringLiteral("New Note");
+}
 
 struct CarryWindow {
     QQmlEngine engine;
@@ -46,23 +52,26 @@ struct CarryWindow {
 
 } // namespace
 
-TEST(TypingCarry, KeysTypedBeforeTheNoteOpensGoIntoItsTitle)
+TEST(HeldKeys, KeysTypedBeforeTheNoteOpensGoIntoItsTitleInOrder)
 {
     CarryWindow w;
     ASSERT_TRUE(w.window && w.before && w.title);
     w.window->requestActivate();
     ASSERT_TRUE(spinUntil([&] { return w.window->isActive() && w.before->hasActiveFocus(); }));
 
-    TypingCarry::start();
+    FocusHandBack::holdKeys();
     w.type(QStringLiteral("Gro"));
     EXPECT_EQ(w.before->property("text").toString(), QString()) << "nothing reaches the old focus";
-    TypingCarry::noteOpened(QStringLiteral("New Note"));
-    w.type(QStringLiteral("ceries"));
-    // The title takes the focus with its text selected, as the Notes page gives it.
-    QMetaObject::invokeMethod(w.title, "selectAll");
+    FocusHandBack::landHeldKeys(selectedTitle);
+    w.type(QStringLiteral("cer"));
+    // The title takes the focus first, its text selected a moment later:
+    // nothing goes in before the selection, which the keys replace.
     w.title->forceActiveFocus();
+    w.type(QStringLiteral("ies"));
+    EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("New Note"));
+    QMetaObject::invokeMethod(w.title, "selectAll");
+    ASSERT_TRUE(spinUntil([] { return !FocusHandBack::holdsKeys(); }));
     EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("Groceries"));
-    EXPECT_FALSE(TypingCarry::isActive());
     deliverPostedWork();
 
     // After the carry, keys go where the focus is.
@@ -72,40 +81,42 @@ TEST(TypingCarry, KeysTypedBeforeTheNoteOpensGoIntoItsTitle)
 
 // The page focused the title, its text selected, before the note was said
 // to be open: the keys go in at once.
-TEST(TypingCarry, ATitleFocusedAlreadyTakesTheKeysAtOnce)
+TEST(HeldKeys, ATitleFocusedAlreadyTakesTheKeysAtOnce)
 {
     CarryWindow w;
     ASSERT_TRUE(w.window && w.before && w.title);
     w.window->requestActivate();
     ASSERT_TRUE(spinUntil([&] { return w.window->isActive() && w.before->hasActiveFocus(); }));
-    TypingCarry::start();
+    FocusHandBack::holdKeys();
     w.type(QStringLiteral("Tea"));
     w.title->forceActiveFocus();
     QMetaObject::invokeMethod(w.title, "selectAll");
-    TypingCarry::noteOpened(QStringLiteral("New Note"));
+    FocusHandBack::landHeldKeys(selectedTitle);
     EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("Tea"));
-    EXPECT_FALSE(TypingCarry::isActive());
+    EXPECT_FALSE(FocusHandBack::holdsKeys());
     deliverPostedWork();
 }
 
-TEST(TypingCarry, AClickOrEscapeDropsTheHeldKeys)
+// A click or Escape ends the hold early: what it held goes where the keys
+// are, nothing is lost.
+TEST(HeldKeys, AClickOrEscapeTypesTheHeldKeysWhereTheFocusIs)
 {
     CarryWindow w;
     ASSERT_TRUE(w.window && w.before && w.title);
     w.window->requestActivate();
     ASSERT_TRUE(spinUntil([&] { return w.window->isActive() && w.before->hasActiveFocus(); }));
     for (const bool click : { true, false }) {
-        TypingCarry::start();
+        w.before->setProperty("text", QString());
+        FocusHandBack::holdKeys();
+        FocusHandBack::landHeldKeys(selectedTitle);
         w.type(QStringLiteral("ab"));
         if (click)
             QTest::mouseClick(w.window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
         else
             QTest::keyClick(w.window, Qt::Key_Escape);
-        EXPECT_FALSE(TypingCarry::isActive()) << click;
-        TypingCarry::noteOpened(QStringLiteral("New Note"));
-        w.title->forceActiveFocus();
+        EXPECT_FALSE(FocusHandBack::holdsKeys()) << click;
+        EXPECT_EQ(w.before->property("text").toString(), QStringLiteral("ab")) << click;
         EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("New Note")) << click;
-        w.before->forceActiveFocus();
         deliverPostedWork();
     }
 }
