@@ -91,18 +91,7 @@ protected:
         return true;
     }
 
-    // Configures the tool; false when it is not installed.
-    bool useKhal()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("khal")).isEmpty())
-            return false;
-        home.writeConfig(QStringLiteral("khal/config"),
-            QStringLiteral("[calendars]\n[[vantle]]\npath = %1\ntype = calendar\n[locale]\ntimeformat = %H:%M\n"
-                           "dateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                           "longdatetimeformat = %Y-%m-%d %H:%M\nlocal_timezone = Europe/Berlin\ndefault_timezone = Europe/Berlin\n")
-                .arg(calendarFolder));
-        return true;
-    }
+    bool useKhal() { return home.useKhal(calendarFolder); }
 
     // Every task todoman reads, by summary.
     QHash<QString, QJsonObject> todomanTasks(const QStringList& filter = {})

@@ -42,6 +42,20 @@ public:
         file.write(text.toUtf8());
     }
 
+    // Configures khal over one calendar folder, named "vantle", in Berlin
+    // time with ISO dates; false when khal is not installed.
+    bool useKhal(const QString& calendarFolder) const
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("khal")).isEmpty())
+            return false;
+        writeConfig(QStringLiteral("khal/config"),
+            QStringLiteral("[calendars]\n[[vantle]]\npath = %1\ntype = calendar\n[locale]\ntimeformat = %H:%M\n"
+                           "dateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
+                           "longdatetimeformat = %Y-%m-%d %H:%M\nlocal_timezone = Europe/Berlin\ndefault_timezone = Europe/Berlin\n")
+                .arg(calendarFolder));
+        return true;
+    }
+
     // Runs the tool and returns what it printed; a failure fails the test.
     QString run(const QString& program, const QStringList& arguments) const
     {

@@ -71,6 +71,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
     // Each item keeps its occurrences in the last window asked for, until
     // its file changes: a reload of the same month only gathers them.
     QList<QList<StoreEvent>> parts;
+    QStringList partPaths; // the file of each part
     qsizetype total = 0;
     applyJournal();
     for (const CalendarCollection& c : collections(StoreEntity::events)) {
@@ -92,6 +93,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (folder >= 0)
                 ::close(folder);
         });
+        const qsizetype firstPart = parts.size();
         for (const QString& name : names) {
             const QString path = dir.filePath(name);
             Cached* found = nullptr;
@@ -146,6 +148,17 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (!entry.window->occurrences.isEmpty()) {
                 total += entry.window->occurrences.size();
                 parts << entry.window->occurrences;
+                partPaths << path;
+            }
+        }
+        // An older version of an item another file holds takes no place.
+        if (const QSet<QString>& hidden = hiddenCopies(c.path); !hidden.isEmpty()) {
+            for (qsizetype i = parts.size() - 1; i >= firstPart; --i) {
+                if (hidden.contains(partPaths.at(i))) {
+                    total -= parts.at(i).size();
+                    parts.removeAt(i);
+                    partPaths.removeAt(i);
+                }
             }
         }
         if (!trusted && m_journal && m_journal->isWatching(c.path))

@@ -465,18 +465,20 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
             qCWarning(lcPlatform) << "calendar file holds" << item.otherItems()
                                   << "more items with other UIDs; only the first is read:" << path;
         }
-        // The first file met for a UID keeps it while it still holds it.
+        // Of two files holding a UID, the index names the later version.
         QHash<QString, QString>& index = m_pathByUid[item.isTodo() ? 1 : 0];
         const auto known = index.constFind(item.uid());
         bool keep = false;
         if (known != index.cend() && *known != path) {
             const auto other = m_cache.constFind(*known);
-            keep = other != m_cache.cend() && other->item && other->item->uid() == item.uid() && other->item->isTodo() == item.isTodo();
+            const bool held
+                = other != m_cache.cend() && other->item && other->item->uid() == item.uid() && other->item->isTodo() == item.isTodo();
+            keep = held && !item.isLaterVersionOf(*other->item);
             const QString collision = (item.isTodo() ? QStringLiteral("task#") : QStringLiteral("event#")) + item.uid();
-            if (keep && !m_reported.contains(collision)) {
+            if (held && !m_reported.contains(collision)) {
                 m_reported.insert(collision);
                 qCWarning(lcPlatform) << "two calendar files hold the UID" << item.uid() << ":" << *known << "and" << path
-                                      << "; an edit writes the file it read, a delete removes every copy in its calendar";
+                                      << "; the later version is shown and edited, a delete removes every copy in its calendar";
             }
         }
         if (!keep)
@@ -501,7 +503,46 @@ QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarC
         if (auto item = load(path))
             result << Located { path, collection, item };
     }
+    const QSet<QString>& hidden = hiddenCopies(collection.path);
+    if (!hidden.isEmpty())
+        result.removeIf([&hidden](const Located& located) { return hidden.contains(located.path); });
     return result;
+}
+
+const QSet<QString>& CalendarStoreEngine::hiddenCopies(const QString& folder)
+{
+    const QStringList names = listingOf(folder).names;
+    Listing& listed = m_listings[folder];
+    if (listed.hiddenAt == m_cacheGeneration)
+        return listed.hidden;
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        if (const QString path = dir.filePath(name); !m_cache.contains(path))
+            (void)load(path);
+    }
+    // The cache holds every file now; nothing below changes it.
+    QHash<QString, QString> shown; // kind and UID -> path
+    QSet<QString> hidden;
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        const auto cached = m_cache.constFind(path);
+        if (cached == m_cache.cend() || !cached->item)
+            continue;
+        const ical::ICalItem& item = *cached->item;
+        const QString key = (item.isTodo() ? QLatin1Char('t') : QLatin1Char('e')) + item.uid();
+        const auto held = shown.find(key);
+        if (held == shown.end()) {
+            shown.insert(key, path);
+        } else if (item.isLaterVersionOf(*m_cache.constFind(*held)->item)) {
+            hidden.insert(*held);
+            *held = path;
+        } else {
+            hidden.insert(path);
+        }
+    }
+    listed.hidden = std::move(hidden);
+    listed.hiddenAt = m_cacheGeneration;
+    return listed.hidden;
 }
 
 CalendarStoreEngine::Located CalendarStoreEngine::readForSave(const Located& located)
@@ -542,7 +583,7 @@ std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(
         for (const CalendarCollection& c : all) {
             if (c.path != folder)
                 continue;
-            if (auto item = load(path); item && item->uid() == uid && item->isTodo() == todo)
+            if (auto item = load(path); item && item->uid() == uid && item->isTodo() == todo && !hiddenCopies(folder).contains(path))
                 indexed = Located { path, c, item };
             break;
         }
@@ -610,7 +651,21 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     if (QFileInfo(path).isSymLink())
         throw CalendarStoreError(Kind::invalid,
             QStringLiteral("This item's file is a link to a file elsewhere, and Vantle doesn't change files through links."));
-    const std::optional<QByteArray> bytes = item.serialize();
+    // An older version of the item in another file of the folder stays the
+    // older one, whatever clock stamped it: else the edit would vanish.
+    std::unique_ptr<ical::ICalItem> ahead;
+    if (!moving && !currentPath.isEmpty()) {
+        for (const QString& copy : hiddenCopies(collection.path)) {
+            const auto other = m_cache.constFind(copy);
+            if (other == m_cache.cend() || !other->item || other->item->uid() != item.uid() || other->item->isTodo() != item.isTodo()
+                || !other->item->isLaterVersionOf(item))
+                continue;
+            if (!ahead)
+                ahead = item.clone();
+            ahead->stayAheadOf(*other->item);
+        }
+    }
+    const std::optional<QByteArray> bytes = (ahead ? *ahead : item).serialize();
     if (!bytes)
         throw CalendarStoreError(
             Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));

@@ -196,6 +196,10 @@ private:
         // was, a listing of the collections takes them from here.
         std::optional<QStringList> unreadable;
         quint64 unreadableAt = 0;
+        // The files whose UID another file of the folder holds in a later
+        // version (the one shown), as the cache said at `hiddenAt`.
+        QSet<QString> hidden;
+        quint64 hiddenAt = ~quint64(0);
     };
     struct CollectionScan {
         QList<CalendarSource> sources;
@@ -261,7 +265,14 @@ private:
     [[nodiscard]] QString nextPaletteColor();
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
+    // The items of the collection as shown: of two files holding one UID,
+    // only the later version (see hiddenCopies()).
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
+    // The paths of the folder's files that another file of it holds the same
+    // item over in a later version (higher SEQUENCE, then DTSTAMP, then
+    // LAST-MODIFIED; of equal ones the first by name): never shown, read or
+    // written as the item. Reads the files the cache lacks.
+    [[nodiscard]] const QSet<QString>& hiddenCopies(const QString& folder);
     // With `preferred`, a copy in that collection is the one found, should
     // the UID be in more than one file.
     [[nodiscard]] std::optional<Located> locate(
@@ -313,7 +324,8 @@ private:
     QHash<QString, Listing> m_listings; // by folder
     std::optional<CollectionScan> m_collections;
     // UID -> path of the file that holds it, events [0] and reminders [1];
-    // kept by the loads, and checked against the file on every use.
+    // kept by the loads (the later version of two), and checked against the
+    // file and the folder's hidden copies on every use.
     QHash<QString, QString> m_pathByUid[2];
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
     QSet<QString> m_swept; // roots already cleared of our leftovers

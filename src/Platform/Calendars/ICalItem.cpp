@@ -273,6 +273,20 @@ icalcomponent* ICalItem::master() const
     return m_todo && !all.isEmpty() ? all.first() : nullptr;
 }
 
+bool ICalItem::isLaterVersionOf(const ICalItem& other) const
+{
+    // An item without a master compares by its first override.
+    const auto version = [](const ICalItem& item) -> icalcomponent* {
+        if (icalcomponent* main = item.master())
+            return main;
+        const auto all = itemComponents(item.m_calendar.get(), item.m_todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT, item.m_uid);
+        return all.isEmpty() ? nullptr : all.first();
+    };
+    icalcomponent* mine = version(*this);
+    icalcomponent* theirs = version(other);
+    return mine && theirs && supersedes(mine, theirs);
+}
+
 bool ICalItem::isInstanceSet() const
 {
     return !m_todo && !master();

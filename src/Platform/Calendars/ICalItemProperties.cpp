@@ -86,10 +86,19 @@ bool supersedes(icalcomponent* a, icalcomponent* b)
     const int sequenceA = icalcomponent_get_sequence(a), sequenceB = icalcomponent_get_sequence(b);
     if (sequenceA != sequenceB)
         return sequenceA > sequenceB;
-    const icaltimetype stampA = icalcomponent_get_dtstamp(a), stampB = icalcomponent_get_dtstamp(b);
-    if (icaltime_is_null_time(stampA) || icaltime_is_null_time(stampB))
-        return false;
-    return icaltime_compare(stampA, stampB) > 0;
+    // Then the later DTSTAMP, and of equal ones the later LAST-MODIFIED; a
+    // stamp one of them lacks decides nothing.
+    const auto order
+        = [](icaltimetype x, icaltimetype y) { return icaltime_is_null_time(x) || icaltime_is_null_time(y) ? 0 : icaltime_compare(x, y); };
+    if (const int byStamp = order(icalcomponent_get_dtstamp(a), icalcomponent_get_dtstamp(b)); byStamp != 0)
+        return byStamp > 0;
+    const auto lastModified = [](icalcomponent* c) {
+        icalproperty* p = icalcomponent_get_first_property(c, ICAL_LASTMODIFIED_PROPERTY);
+        return p ? icalproperty_get_lastmodified(p) : icaltime_null_time();
+    };
+    if (const int byChange = order(lastModified(a), lastModified(b)); byChange != 0)
+        return byChange > 0;
+    return false;
 }
 
 bool hasRecurrenceId(icalcomponent* component)

@@ -27,8 +27,9 @@ void setXProperty(icalcomponent* component, const char* name, const std::optiona
 QString uidOf(icalcomponent* component);
 bool hasRecurrenceId(icalcomponent* component);
 // Whether `a` is a later version of the same component than `b` (two
-// masters of one UID, or two overrides of one RECURRENCE-ID, in one file):
-// the higher SEQUENCE, then the later DTSTAMP. Neither when both are equal.
+// masters of one UID, or two overrides of one RECURRENCE-ID, in one file or
+// in two): the higher SEQUENCE, then the later DTSTAMP, then the later
+// LAST-MODIFIED. Neither when all are equal.
 bool supersedes(icalcomponent* a, icalcomponent* b);
 std::optional<QDateTime> instantProperty(icalcomponent* component, icalproperty_kind kind, const TimeContext& context);
 bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& from, const QDateTime& to);

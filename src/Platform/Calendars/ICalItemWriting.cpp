@@ -117,6 +117,17 @@ void ICalItem::stamp(icalcomponent* component, const QDateTime& now, bool bumpSe
 {
     if (!component)
         return;
+    // Other masters of this UID in the file are older versions of the one
+    // edited. Left in, one stamped by a clock ahead of ours would read as the
+    // later version again, and the edit would vanish.
+    if (!hasRecurrenceId(component) && component == master()) {
+        for (icalcomponent* c : componentsOf(m_calendar.get(), icalcomponent_isa(component))) {
+            if (c != component && !hasRecurrenceId(c) && uidOf(c) == m_uid) {
+                icalcomponent_remove_component(m_calendar.get(), c);
+                icalcomponent_free(c);
+            }
+        }
+    }
     replaceProperty(component, icalproperty_new_dtstamp(utcTime(now)));
     replaceProperty(component, icalproperty_new_lastmodified(utcTime(now)));
     if (bumpSequence) {
@@ -125,6 +136,24 @@ void ICalItem::stamp(icalcomponent* component, const QDateTime& now, bool bumpSe
         if (icalproperty* p = icalcomponent_get_first_property(component, ICAL_SEQUENCE_PROPERTY))
             sequence = icalproperty_get_sequence(p) + 1;
         replaceProperty(component, icalproperty_new_sequence(sequence));
+    }
+}
+
+void ICalItem::stayAheadOf(const ICalItem& older)
+{
+    icalcomponent* main = master();
+    icalcomponent* other = older.master();
+    if (!main || !other || !supersedes(other, main))
+        return;
+    if (icalcomponent_get_sequence(other) > icalcomponent_get_sequence(main))
+        replaceProperty(main, icalproperty_new_sequence(icalcomponent_get_sequence(other)));
+    // Its stamps came from a clock ahead of ours: ours go a second past them.
+    const icaltimetype stamp = icalcomponent_get_dtstamp(other);
+    if (!icaltime_is_null_time(stamp) && icaltime_compare(stamp, icalcomponent_get_dtstamp(main)) >= 0) {
+        const icaltimetype after
+            = icaltime_add(icaltime_convert_to_zone(stamp, icaltimezone_get_utc_timezone()), icaldurationtype_from_int(1));
+        replaceProperty(main, icalproperty_new_dtstamp(after));
+        replaceProperty(main, icalproperty_new_lastmodified(after));
     }
 }
 

@@ -71,6 +71,9 @@ public:
     // The component without RECURRENCE-ID; for a to-do, the first one when
     // only overrides exist; none for an event that has only overrides.
     [[nodiscard]] icalcomponent* master() const;
+    // Whether this is a later version of `other`, the same UID read from
+    // another file (see supersedes() of two components): the one shown.
+    [[nodiscard]] bool isLaterVersionOf(const ICalItem& other) const;
     // An event of RECURRENCE-ID instances alone, without their series: each
     // is one occurrence at its own start, and is edited on its own.
     [[nodiscard]] bool isInstanceSet() const;
@@ -172,6 +175,10 @@ public:
     void setFlagged(bool flagged);
     // `now` stamps DTSTAMP and LAST-MODIFIED; SEQUENCE is raised on request.
     void stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence = true);
+    // Raises the master's SEQUENCE and stamps just enough that `older`, an
+    // older version of this item in another file, no longer reads as the
+    // later one (its stamps came from a clock ahead of ours).
+    void stayAheadOf(const ICalItem& older);
     // CREATED, for a new item only: an edit never invents a creation time.
     void markCreated(const QDateTime& now);
 
