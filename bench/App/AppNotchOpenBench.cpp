@@ -1,7 +1,8 @@
 // The notch panel opened in the assembled application, as a user opens it:
-// the application started in folders of its own over the bench profile
-// (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts, the
-// stores granted) and its live services, on a desktop of its own (run it
+// the application started in folders of its own over the heavy everyday
+// profile (AppProcess.h: about 1,970 events, 600 to-dos, 300 cards, the
+// stores granted; argument 1 its scale, 1× unless VANTLE_BENCH_HEAVY asks
+// for more) and its live services, on a desktop of its own (run it
 // under scripts/with-x11), the notch opened by the pointer moved onto it
 // (hover, argument 0), a click on it (1), the notch hotkey pressed (2) or
 // `--toggle-notch` run (3), each through the X server. The application logs
@@ -156,18 +157,16 @@ template<class Done> bool waitFor(Done&& done, int ms)
     return true;
 }
 
-void writeProfile(const QString& root)
+bool writeProfile(const QString& root, int scale)
 {
-    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
-    QDir().mkpath(folder);
-    writeProfileStores(root + QStringLiteral("/XDG_DATA_HOME"), QDate::currentDate());
+    if (!writeAppProfile(root, { ProfileKind::everyday, scale }))
+        return false;
     // Ctrl+Alt+N as a user records it.
-    const QString hotkey = QStringLiteral(R"("hotkeys.toggleNotch": "{\"key\":%1,\"modifiers\":%2}")")
-                               .arg(int(Qt::Key_N))
-                               .arg(int(Qt::ControlModifier | Qt::AltModifier));
-    QFile preferences(folder + QStringLiteral("/preferences.json"));
-    if (preferences.open(QIODevice::WriteOnly))
-        preferences.write(QStringLiteral(R"({"onboarding.completed": true, %1, %2})").arg(profileGrants(), hotkey).toUtf8());
+    storeProfilePreferences(root,
+        QStringLiteral(R"("hotkeys.toggleNotch": "{\"key\":%1,\"modifiers\":%2}")")
+            .arg(int(Qt::Key_N))
+            .arg(int(Qt::ControlModifier | Qt::AltModifier)));
+    return true;
 }
 
 // A session bus of the run's own, so a second start reaches the first; its process.
@@ -260,7 +259,9 @@ double median(std::vector<double> values)
 void BM_AppNotchOpen(benchmark::State& state)
 {
     const auto by = static_cast<OpenedBy>(state.range(0));
-    state.SetLabel(nameOf(by));
+    const int scale = static_cast<int>(state.range(1));
+    state.SetLabel(
+        QStringLiteral("%1 %2").arg(QString::fromLatin1(nameOf(by)), nameOf(AppProfile { ProfileKind::everyday, scale })).toStdString());
     if (!onX11(state))
         return;
     std::vector<Opening> firsts;
@@ -269,7 +270,10 @@ void BM_AppNotchOpen(benchmark::State& state)
     for (auto _ : state) {
         for (int launch = 0; launch < kLaunches; ++launch) {
             QTemporaryDir root;
-            writeProfile(root.path());
+            if (!writeProfile(root.path(), scale)) {
+                state.SkipWithError("the everyday profile could not be made (VANTLE_BENCH_PROFILE_TOOLS)");
+                return;
+            }
             QProcessEnvironment env = isolatedEnvironment(root.path());
             env.insert(QStringLiteral("QT_LOGGING_RULES"),
                 env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.notch.frames.debug=true") + extraLoggingRules());
@@ -354,6 +358,15 @@ void BM_AppNotchOpen(benchmark::State& state)
     const double later = state.counters["later_expanded_ms"];
     state.counters["ratio"] = later > 0 ? state.counters["first_expanded_ms"] / later : 0;
 }
-BENCHMARK(BM_AppNotchOpen)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AppNotchOpen)
+    ->ArgNames({ "by", "scale" })
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int scale : benchedProfileScales())
+            for (int by = 0; by <= 3; ++by)
+                b->Args({ by, scale });
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

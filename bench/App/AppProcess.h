@@ -1,12 +1,21 @@
 #pragma once
 
 // Started processes of the start and idle benches: folders of their own, a
-// user past the first-run tour, and what /proc says of them.
+// user past the first-run tour, the data they start over, and what /proc
+// says of them.
+#include "../support/BenchProfile.h"
+
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -78,6 +87,99 @@ inline void storePreferences(const QString& root, bool focusTimer)
     const QString timer = QStringLiteral(R"(, "focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1)")
                               .arg(endsAt, 0, 'f', 3);
     preferences.write(QStringLiteral(R"({"onboarding.completed": true%1})").arg(focusTimer ? timer : QString()).toUtf8());
+}
+
+// The data an application bench starts over: the bench stores of
+// support/BenchProfile.h, or the heavy everyday profile of the shared
+// profile tools (about 1,970 events with series, exceptions and zones, 600
+// to-dos, 300 cards), each `scale` times over.
+enum class ProfileKind { stores, everyday };
+
+struct AppProfile {
+    ProfileKind kind = ProfileKind::everyday;
+    int scale = 1;
+};
+
+inline QString nameOf(const AppProfile& profile)
+{
+    return QStringLiteral("%1-%2x")
+        .arg(profile.kind == ProfileKind::everyday ? QStringLiteral("everyday") : QStringLiteral("stores"))
+        .arg(profile.scale);
+}
+
+// Where the everyday profile's generators are: VANTLE_BENCH_PROFILE_TOOLS,
+// or the folder the build was configured with.
+inline QString profileTools()
+{
+    const QString other = qEnvironmentVariable("VANTLE_BENCH_PROFILE_TOOLS");
+#ifdef VANTLE_PROFILE_TOOLS
+    return other.isEmpty() ? QStringLiteral(VANTLE_PROFILE_TOOLS) : other;
+#else
+    return other;
+#endif
+}
+
+namespace app_detail {
+
+inline bool run(const QString& program, const QStringList& arguments, int ms = 600000)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The data folder of `profile`, made once per run and copied into each
+// start's folders (generating the 50× profile takes longer than a start).
+inline QString madeProfile(const AppProfile& profile)
+{
+    static QMap<QString, std::shared_ptr<QTemporaryDir>> made;
+    const QString name = nameOf(profile);
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return (*found)->path();
+    auto folder = std::make_shared<QTemporaryDir>();
+    const QString data = folder->filePath(QStringLiteral("data"));
+    if (profile.kind == ProfileKind::stores) {
+        writeProfileStores(data, QDate::currentDate(), scaledProfile(profile.scale));
+    } else {
+        const QString tools = profileTools();
+        const QString home = folder->filePath(QStringLiteral("home"));
+        const QString python = QStringLiteral("python3");
+        if (tools.isEmpty() || !run(python, { tools + QStringLiteral("/make-profile.py"), home })
+            || !run(python, { tools + QStringLiteral("/make-heavy-profile.py"), home })
+            || (profile.scale > 1 && !run(python, { tools + QStringLiteral("/scale-profile.py"), home, QString::number(profile.scale) }))
+            || !QDir().rename(home + QStringLiteral("/.local/share"), data))
+            return {};
+    }
+    made.insert(name, folder);
+    return folder->path();
+}
+
+} // namespace app_detail
+
+// Writes `profile`'s stores into the isolated home at `root`
+// (`<root>/XDG_DATA_HOME`); false when they could not be made.
+inline bool writeAppProfile(const QString& root, const AppProfile& profile)
+{
+    const QString made = app_detail::madeProfile(profile);
+    if (made.isEmpty())
+        return false;
+    const QString dataHome = root + QStringLiteral("/XDG_DATA_HOME");
+    QDir().mkpath(dataHome);
+    return app_detail::run(QStringLiteral("cp"), { QStringLiteral("-a"), made + QStringLiteral("/data/."), dataHome });
+}
+
+// The preferences of a user past the first-run tour with the three stores
+// granted, and `entries` (without braces, may be empty) besides.
+inline void storeProfilePreferences(const QString& root, const QString& entries = {})
+{
+    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
+    QDir().mkpath(folder);
+    QFile preferences(folder + QStringLiteral("/preferences.json"));
+    if (preferences.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        preferences.write(QStringLiteral(R"({"onboarding.completed": true, %1%2%3})")
+                              .arg(profileGrants(), entries.isEmpty() ? QString() : QStringLiteral(", "), entries)
+                              .toUtf8());
 }
 
 inline void stop(QProcess& process)

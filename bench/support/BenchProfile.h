@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 namespace vantle::bench {
 
 struct ProfileShape {
@@ -37,6 +40,30 @@ struct ProfileShape {
     shape.reminders *= factor;
     shape.contacts *= factor;
     return shape;
+}
+
+// The sizes a bench runs the profile at: the everyday user and heavier
+// years, 5, 20 and 50 times over (about 10,000, 40,000 and 100,000 events).
+inline constexpr std::array<int, 4> kProfileScales { 1, 5, 20, 50 };
+
+// The scales a bench registers: 1× only, unless VANTLE_BENCH_HEAVY is set
+// ("1": every scale; or a comma list such as "5,20"), so that `make bench`
+// stays short by default and a heavy run is asked for by name.
+[[nodiscard]] inline std::vector<int> benchedProfileScales()
+{
+    const QString heavy = qEnvironmentVariable("VANTLE_BENCH_HEAVY");
+    if (heavy.isEmpty() || heavy == QLatin1String("0"))
+        return { 1 };
+    if (heavy == QLatin1String("1"))
+        return { kProfileScales.begin(), kProfileScales.end() };
+    std::vector<int> scales;
+    for (const QString& part : heavy.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int scale = part.trimmed().toInt(&ok);
+        if (ok && scale > 0)
+            scales.push_back(scale);
+    }
+    return scales.empty() ? std::vector<int> { 1 } : scales;
 }
 
 namespace profile_detail {

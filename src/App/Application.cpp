@@ -192,6 +192,61 @@ void logWindowRests(QQuickWindow& window)
         Qt::QueuedConnection);
 }
 
+// Off unless "vantle.window.frames" debug is on: a line for each frame the
+// main window swaps ("window frame at=<monotonic ms> view=<the calendar
+// page's view on screen, or none> empty=<its empty state shown>
+// title=<the page's range title>"), so a bench outside the process can
+// check what each frame of a switch showed. Read on the GUI thread while the
+// render thread waits to synchronise, written when the frame is swapped.
+Q_LOGGING_CATEGORY(lcWindowFrames, "vantle.window.frames", QtWarningMsg)
+
+QString shownCalendarView(const QQuickItem* content)
+{
+    const auto* slot = content->findChild<QQuickItem*>(QStringLiteral("calendarContentSlot"));
+    if (!slot || !slot->isVisible())
+        return QStringLiteral("none");
+    const auto* view = qvariant_cast<QQuickItem*>(slot->property("item"));
+    if (!view)
+        return QStringLiteral("none");
+    const QString type = QString::fromLatin1(view->metaObject()->className());
+    for (const char* name : { "AgendaListView", "WeekView", "MonthView" }) {
+        if (type.contains(QLatin1String(name)))
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("other");
+}
+
+void logWindowFrames(QQuickWindow& window)
+{
+    auto shown = std::make_shared<QByteArray>();
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&window, shown] {
+            const QQuickItem* content = window.contentItem();
+            QString view = QStringLiteral("none");
+            bool empty = false;
+            QString title;
+            if (content) {
+                view = shownCalendarView(content);
+                if (const auto* agendaEmpty = content->findChild<QQuickItem*>(QStringLiteral("agendaEmpty")))
+                    empty = agendaEmpty->isVisible();
+                if (const auto* header = content->findChild<QQuickItem*>(QStringLiteral("calendarHeader")); header && header->isVisible()) {
+                    if (const auto* range = header->findChild<QQuickItem*>(QStringLiteral("rangeTitle")))
+                        title = range->property("text").toString();
+                }
+            }
+            *shown = QStringLiteral("view=%1 empty=%2 title=%3").arg(view).arg(int(empty)).arg(title).toUtf8();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [shown] {
+            const auto at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            qCDebug(lcWindowFrames, "window frame at=%.3f %s", at, shown->constData());
+        },
+        Qt::DirectConnection);
+}
+
 // A start-up failure: said on stderr and, where there is a screen to show it
 // on, in a message box. The process then exits with 1.
 int fail(const QString& text)
@@ -481,6 +536,8 @@ int run(int argc, char* argv[], const CommandLine& launch)
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
     if (lcWindowRest().isDebugEnabled())
         logWindowRests(*window);
+    if (lcWindowFrames().isDebugEnabled())
+        logWindowFrames(*window);
     // The notch panel, the desktop integration and the launch steps. A start
     // that shows the main window makes them once its first frame is out:
     // the notch's window would otherwise draw first, and watchers, tray and

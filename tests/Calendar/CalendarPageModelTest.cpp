@@ -91,6 +91,58 @@ TEST(CalendarPage, RangeTitles)
     EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Dec 27, 2026 – Jan 2, 2027"));
 }
 
+// A switch keeps the view on screen whole until the new one has its events:
+// at every change the views hear of, the title is the shown view's own and
+// an agenda on screen still has its rows (no "No events in this range."
+// on the way out, no new title over the old view).
+TEST(CalendarPage, SwitchesShowTheOldViewWholeUntilTheNewOneHasItsEvents)
+{
+    PageFixture f;
+    f.navigation.setFocusedDate(f.harness.clock->now());
+    EventDraft draft;
+    draft.title = QStringLiteral("Standup");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = f.harness.clock->now().addSecs(3600);
+    draft.end = f.harness.clock->now().addSecs(5400);
+    await(f.harness.calendar->createEvent(draft));
+    f.page.appear();
+    ASSERT_TRUE(spinUntil([&] { return f.page.model()->hasLoaded(); }));
+
+    const auto settleIn = [&](ViewMode mode) {
+        f.page.setViewModeIndex(static_cast<int>(mode));
+        return spinUntil([&] {
+            return f.page.shownViewModeIndex() == static_cast<int>(mode) && f.page.model()->holdsEventsAround(f.navigation.focusedDate());
+        });
+    };
+    QHash<int, QString> titles;
+    for (const ViewMode mode : { ViewMode::agenda, ViewMode::month, ViewMode::week }) {
+        ASSERT_TRUE(settleIn(mode));
+        titles.insert(static_cast<int>(mode), f.page.rangeTitle());
+    }
+
+    QStringList wrong;
+    const auto check = [&](const char* what) {
+        const int shown = f.page.shownViewModeIndex();
+        if (f.page.rangeTitle() != titles.value(shown))
+            wrong << QStringLiteral("%1: title %2 over view %3").arg(QString::fromLatin1(what), f.page.rangeTitle()).arg(shown);
+        if (shown == static_cast<int>(ViewMode::agenda) && f.page.agendaRows()->count() == 0)
+            wrong << QStringLiteral("%1: an empty agenda").arg(QString::fromLatin1(what));
+    };
+    // Goes before what the checks read.
+    QObject watch;
+    QObject::connect(&f.page, &CalendarPageModel::rangeTitleChanged, &watch, [&] { check("title"); });
+    QObject::connect(&f.page, &CalendarPageModel::shownViewModeIndexChanged, &watch, [&] { check("switch"); });
+    QObject::connect(f.page.agendaRows(), &QAbstractItemModel::modelReset, &watch, [&] { check("rows reset"); });
+    QObject::connect(f.page.agendaRows(), &QAbstractItemModel::rowsRemoved, &watch, [&] { check("rows removed"); });
+    // Every switch between the three, each way, a few times over.
+    for (int round = 0; round < 5; ++round) {
+        for (const ViewMode mode : { ViewMode::agenda, ViewMode::week, ViewMode::month, ViewMode::agenda, ViewMode::month, ViewMode::week })
+            ASSERT_TRUE(settleIn(mode)) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(wrong, QStringList());
+    EXPECT_EQ(f.page.agendaRows()->count(), 0) << "a grid on screen keeps no agenda rows";
+}
+
 TEST(CalendarPage, SteppingByViewMode)
 {
     PageFixture f;

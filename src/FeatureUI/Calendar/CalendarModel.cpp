@@ -244,10 +244,10 @@ QCoro::Task<void> CalendarModel::reload(QDateTime date)
     co_await std::move(pending);
 }
 
-CalendarModel::Range CalendarModel::visibleRange(const QDateTime& date) const
+CalendarModel::Range CalendarModel::visibleRange(const QDateTime& date, ViewMode mode) const
 {
     const CalendarHelper c = calendar();
-    switch (m_viewMode) {
+    switch (mode) {
     case ViewMode::week: {
         const QList<QDateTime> days = CalendarLayout::weekDays(date, weekDayCount(), c);
         if (days.isEmpty())

@@ -97,7 +97,10 @@ public:
     void start(const QDateTime& date);
     [[nodiscard]] bool isStarted() const { return m_follower.isStarted(); }
     QCoro::Task<void> reload(QDateTime date);
-    [[nodiscard]] Range visibleRange(const QDateTime& date) const;
+    [[nodiscard]] Range visibleRange(const QDateTime& date) const { return visibleRange(date, m_viewMode); }
+    // The range `mode` shows around `date` (the view on screen may still be
+    // another mode's while the chosen one loads).
+    [[nodiscard]] Range visibleRange(const QDateTime& date, ViewMode mode) const;
     // Asks for access; the answer and a failure are ignored and nothing reloads.
     QCoro::Task<void> requestAccess();
 

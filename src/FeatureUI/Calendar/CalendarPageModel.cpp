@@ -116,7 +116,7 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     m_shownViewMode = viewModeIndex();
     connect(m_model.get(), &CalendarModel::viewModeChanged, this, [this] {
         emit viewModeIndexChanged();
-        emit rangeTitleChanged();
+        // The title names the view on screen: it changes with the switch, below.
         rebuildAgendaRows();
         reloadAroundFocus();
         followShownViewMode();
@@ -177,8 +177,13 @@ void CalendarPageModel::followShownViewMode()
     const int wanted = viewModeIndex();
     if (wanted == m_shownViewMode || !m_model->holdsEventsAround(m_navigation.focusedDate()))
         return;
+    const bool leftAgenda = m_shownViewMode == static_cast<int>(CalendarModel::ViewMode::agenda);
     m_shownViewMode = wanted;
+    emit rangeTitleChanged();
     emit shownViewModeIndexChanged();
+    // The agenda kept its rows while it stayed on screen; gone, it needs none.
+    if (leftAgenda)
+        rebuildAgendaRows();
 }
 
 void CalendarPageModel::setViewModeIndex(int index)
@@ -385,11 +390,14 @@ bool CalendarPageModel::handleKey(int key, const QString& text)
 
 QString CalendarPageModel::rangeTitle() const
 {
+    // The title of the view on screen, which a switch changes once the new
+    // view has its events: no new title over the old view.
     const QDateTime focused = m_navigation.focusedDate();
     const CalendarHelper calendar = m_model->calendar();
-    if (m_model->viewMode() == CalendarModel::ViewMode::month)
+    const auto shown = static_cast<CalendarModel::ViewMode>(m_shownViewMode);
+    if (shown == CalendarModel::ViewMode::month)
         return DateText::format(focused, DateText::Skeleton::monthYear, calendar);
-    const CalendarModel::Range range = m_model->visibleRange(focused);
+    const CalendarModel::Range range = m_model->visibleRange(focused, shown);
     const auto lastDay = calendar.addingDays(-1, range.end);
     // A range across New Year names each end's own year.
     if (lastDay && calendar.localDay(*lastDay).year() != calendar.localDay(range.start).year())
@@ -510,9 +518,12 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
 void CalendarPageModel::rebuildAgendaRows()
 {
     // Only the agenda shows these rows: the grids' modes leave them empty
-    // rather than format every event's times again on each change.
+    // rather than format every event's times again on each change. An
+    // agenda still on screen while a grid loads keeps the rows it shows, so
+    // the switch draws no empty agenda on its way.
     if (m_model->viewMode() != CalendarModel::ViewMode::agenda) {
-        m_agendaRows->setRows({});
+        if (m_shownViewMode != static_cast<int>(CalendarModel::ViewMode::agenda))
+            m_agendaRows->setRows({});
         return;
     }
     const CalendarHelper calendar = m_model->calendar();
