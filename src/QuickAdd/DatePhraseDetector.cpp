@@ -10,6 +10,38 @@ using namespace Qt::StringLiterals;
 
 namespace vantle::quickadd {
 
+namespace {
+
+// Where a weekday phrase with a time begins after `from` ("friday 5pm", or
+// "5pm friday" from its time), if one does.
+std::optional<qsizetype> laterWeekdayWithTime(const QString& text, qsizetype from, bool digit)
+{
+    if (!digit && !containsWord(text, u"noon") && !containsWord(text, u"midnight") && !mayHoldClockWords(text))
+        return std::nullopt;
+    for (qsizetype position = from; position <= text.size();) {
+        const std::optional<FoundDay> next = findDay(text, position, false, digit);
+        if (!next)
+            break;
+        if (next->kind == DayKind::Weekday && timeAfter(text, next->match.end()))
+            return next->match.start();
+        position = next->match.end() > next->match.start() ? next->match.end() : next->match.start() + 1;
+    }
+    const std::optional<Time> time = findTime(text, from, digit);
+    if (!time)
+        return std::nullopt;
+    qsizetype dayPosition = skipSpaces(text, time->span.end);
+    if (dayPosition == time->span.end)
+        return std::nullopt;
+    if (const std::optional<RegexMatch> on = onPattern().matchAt(text, dayPosition))
+        dayPosition = on->end();
+    const std::optional<FoundDay> after = findDay(text, dayPosition, true, digit);
+    if (after && after->kind == DayKind::Weekday)
+        return time->span.start;
+    return std::nullopt;
+}
+
+} // namespace
+
 DatePhraseDetector::DatePhraseDetector(const QLocale& locale)
 {
     // Building the locale's date format costs more than a short parse: each
@@ -45,6 +77,14 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
         if (!found && !time)
             return std::nullopt;
         if (found && (!time || found->match.start() <= time->span.start)) {
+            // "Monday club meeting friday 5pm": a weekday with a time later
+            // on is the date meant, the bare one a word of the title.
+            if (found->kind == DayKind::Weekday && found->leadStart < 0 && !timeAfter(text, found->match.end())) {
+                if (const std::optional<qsizetype> later = laterWeekdayWithTime(text, found->match.end(), digit)) {
+                    from = *later;
+                    continue;
+                }
+            }
             const Day day = readFound(*found, text, now, calendar, m_order);
             if (day.offsetMoment)
                 return DetectedPhrase { day.span.start, day.span.end - day.span.start, *day.offsetMoment, true };
@@ -55,8 +95,12 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
                     // "tonight at 8" is the evening's; its small hours and
                     // today's midnight are those after the day.
                     if (day.impliesEvening && (after->bareHour || after->eitherHalf) && clock.hour < 12) {
-                        after->time = { clock.hour + 12, clock.minute };
-                        after->eitherHalf = false;
+                        after->time = clock;
+                        *after = inTheEvening(*after);
+                    } else if (day.impliesEvening && after->unmarkedHour && clock.hour >= 5 && clock.hour < 12) {
+                        // "tonight 8:15" is the evening's too; "tonight 1:30"
+                        // the small hours after it.
+                        *after = inTheEvening(*after);
                     } else if (day.isToday && clock.hour < (day.impliesEvening ? 12 : 1) && !after->endTime)
                         onDay = calendar.addingDays(onDay, 1).value_or(onDay);
                     return timedPhrase(text, onDay, *after, day.span.start, digit, calendar, m_order);

@@ -6,6 +6,24 @@ namespace vantle::quickadd {
 
 namespace {
 
+// Each relative day word, and each way of typing one, holds one of these.
+bool mayHoldRelativeDay(const QString& text)
+{
+    return containsWord(text, u"to") || containsWord(text, u"tm") || containsWord(text, u"2day");
+}
+
+// The word a shorthand or slip stands for ("tmrw" is "tomorrow").
+QString relativeDayWord(const QString& typed)
+{
+    if (typed == u"2day")
+        return QStringLiteral("today");
+    if (typed == u"tonite")
+        return QStringLiteral("tonight");
+    if (typed == u"tmrw" || typed == u"tmw" || typed == u"tomorow" || typed == u"tommorow" || typed == u"tommorrow")
+        return QStringLiteral("tomorrow");
+    return typed;
+}
+
 std::optional<QDateTime> strictDay(
     std::optional<qint64> year, qint64 month, qint64 day, const QDateTime& now, const ZonedCalendar& calendar)
 {
@@ -76,7 +94,7 @@ Day readDay(DayKind kind, const RegexMatch& match, const QString& text, const QD
     const auto number = [&](int group) { return asciiInteger(match.captured(text, group)); };
     switch (kind) {
     case DayKind::Relative: {
-        const QString word = match.captured(text, 1).toLower();
+        const QString word = relativeDayWord(match.captured(text, 1).toLower());
         const std::optional<QDateTime> today = calendar.startOfDay(now);
         const int ahead = word == u"tomorrow" ? 1 : word.endsWith(u"tomorrow") ? 2 : 0;
         day.start = today && ahead > 0 ? calendar.addingDays(*today, ahead) : today;
@@ -107,9 +125,22 @@ Day readDay(DayKind kind, const RegexMatch& match, const QString& text, const QD
         const std::optional<qint64> first = number(1);
         const std::optional<qint64> second = number(2);
         if (first && second) {
-            const bool monthFirst = order == DatePhraseDetector::NumericOrder::MonthDay;
+            // A number over 12 can only be the day: "29/12" is 29 December
+            // in any locale; only a pair that reads both ways follows it.
+            bool monthFirst = order == DatePhraseDetector::NumericOrder::MonthDay;
+            if (*first > 12 && *second <= 12)
+                monthFirst = false;
+            else if (*second > 12 && *first <= 12)
+                monthFirst = true;
             day.start = strictDay(yearOf(match, text, 3), monthFirst ? *first : *second, monthFirst ? *second : *first, now, calendar);
         }
+        break;
+    }
+    case DayKind::Dotted: {
+        const std::optional<qint64> dayNumber = number(1);
+        const std::optional<qint64> month = number(2);
+        if (dayNumber && month)
+            day.start = strictDay(yearOf(match, text, 3), *month, *dayNumber, now, calendar);
         break;
     }
     case DayKind::YearFirst: {
@@ -162,6 +193,7 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
     for (const DayPattern& pattern : dayPatterns()) {
         if ((pattern.needsDigit && !textHasDigit)
             || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord), pattern.wordThenSpace))
+            || (pattern.kind == DayKind::Relative && !mayHoldRelativeDay(text))
             || (pattern.kind == DayKind::Weekday && !containsWeekdayWord(text))
             || ((pattern.kind == DayKind::MonthDay || pattern.kind == DayKind::DayMonth || pattern.kind == DayKind::DaysOfMonth)
                 && !containsMonthWord(text))

@@ -18,7 +18,7 @@ namespace vantle::quickadd {
 
 namespace detail {
 
-enum class DayKind { Relative, Weekday, MonthDay, DayMonth, DayOfMonth, Numeric, YearFirst, Offset, DaysOfMonth, Named };
+enum class DayKind { Relative, Weekday, MonthDay, DayMonth, DayOfMonth, Numeric, Dotted, YearFirst, Offset, DaysOfMonth, Named };
 
 struct DayPattern {
     DayKind kind;
@@ -52,7 +52,9 @@ struct Time {
     // morning's, which a day reads as a bare hour and a time alone as
     // whichever half of the day comes first.
     bool eitherHalf = false;
-    bool bareHour = false; // "at 7"
+    bool bareHour = false; // "at 7", "9-11"
+    // "8:15": a clock time of the morning with neither am nor pm.
+    bool unmarkedHour = false;
     std::optional<QTimeZone> zone {}; // read in this zone, not the user's
     std::optional<QDate> wallDay {}; // the zone's day of a time with no day
 };
@@ -70,7 +72,7 @@ struct DayRangeEnd {
 };
 
 // The tables and words.
-const std::array<DayPattern, 10>& dayPatterns();
+const std::array<DayPattern, 11>& dayPatterns();
 const IcuRegex& timePattern();
 const IcuRegex& bareHourPattern();
 const IcuRegex& rangeSeparator();
@@ -102,6 +104,10 @@ std::optional<QDateTime> momentOn(const QDateTime& day, ClockTime clock, const T
 DetectedPhrase timedPhrase(const QString& text, const QDateTime& day, const Time& time, qsizetype start, bool digit,
     const ZonedCalendar& calendar, DatePhraseDetector::NumericOrder order);
 
+// An hour of the morning moved to the evening ("tonight 8:15"), its range's
+// end with it.
+Time inTheEvening(Time time);
+
 // The zones.
 Time withZone(const QString& text, Time time);
 
@@ -120,6 +126,7 @@ using detail::findDayPhrase;
 using detail::findTime;
 using detail::FoundDay;
 using detail::hourWord;
+using detail::inTheEvening;
 using detail::lastDayOfRange;
 using detail::mayHoldClockWords;
 using detail::momentOn;

@@ -9,11 +9,13 @@ namespace vantle::quickadd::detail {
     u"(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|"   \
     u"dec(?:ember)?)"
 
-const std::array<DayPattern, 10>& dayPatterns()
+const std::array<DayPattern, 11>& dayPatterns()
 {
-    static const std::array<DayPattern, 10> patterns {
-        DayPattern {
-            DayKind::Relative, IcuRegex(uR"(\b(?:on\s+)?(today|tonight|tomorrow|(?:the\s+)?day\s+after\s+tomorrow)\b)"), false, u"to" },
+    static const std::array<DayPattern, 11> patterns {
+        // With the shorthand and slips people type for them ("tmrw", "2day", "tonite").
+        DayPattern { DayKind::Relative,
+            IcuRegex(
+                uR"(\b(?:on\s+)?(today|tonight|tomorrow|(?:the\s+)?day\s+after\s+tomorrow|tmrw|tmw|tomorow|tommorow|tommorrow|2day|tonite)\b)") },
         DayPattern { DayKind::Weekday,
             IcuRegex(
                 uR"(\b(?:on\s+)?(?:(next|this)\s+)?(sunday|monday|tuesday|wednesday|thursday|friday|saturday|mon|tues?|wed|thu(?:rs?)?|fri|sat|sun)\b)") },
@@ -27,6 +29,10 @@ const std::array<DayPattern, 10>& dayPatterns()
             u"the", true },
         DayPattern { DayKind::Numeric, IcuRegex(uR"((?<![0-9/])\b(?:on\s+)?([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{4}|[0-9]{2}))?(?![0-9/]))"),
             true, u"/" },
+        // "31.12.", "14.01.2027": always the day first; a pair without the
+        // closing dot or a year ("2.5") is a number, not a date.
+        DayPattern {
+            DayKind::Dotted, IcuRegex(uR"((?<![0-9.])\b(?:on\s+)?([0-9]{1,2})\.([0-9]{1,2})\.([0-9]{4}|[0-9]{2})?(?![0-9]))"), true, u"." },
         DayPattern { DayKind::YearFirst, IcuRegex(uR"(\b(?:on\s+)?([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})\b)"), true },
         DayPattern { DayKind::Offset,
             IcuRegex(

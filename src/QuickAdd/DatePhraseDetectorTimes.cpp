@@ -64,11 +64,16 @@ std::optional<int> twelveHour(qint64 hour, const QString& ampm)
 // day taken from the other end: the start takes the end's half unless that
 // puts it after the end ("11-1pm" starts at 11:00); an end without am or pm
 // after a start with one, or a bare end hour after "10:15", is the first such
-// time after the start. Two bare hours ("9-10") are no times.
-std::optional<Time> timeRangeAt(const QString& text, qsizetype position)
+// time after the start. Two bare hours ("9-10", "10 to 12") are a range only
+// where `bareHours` says a range is meant (next to a day, or after "from"):
+// alone, "10 to 11" is ten to eleven.
+std::optional<Time> timeRangeAt(const QString& text, qsizetype position, bool bareHours)
 {
     const std::optional<RegexMatch> match = timeRangePattern().matchAt(text, position);
-    if (!match || (!match->has(2) && !match->has(3) && !match->has(5) && !match->has(6)))
+    if (!match)
+        return std::nullopt;
+    const bool bare = !match->has(2) && !match->has(3) && !match->has(5) && !match->has(6);
+    if (bare && !bareHours && !containsWord(QStringView(text).mid(match->start(), 4), u"from"))
         return std::nullopt;
     const std::optional<qint64> startHour = asciiInteger(match->captured(text, 1));
     const std::optional<qint64> endHour = asciiInteger(match->captured(text, 4));
@@ -82,6 +87,15 @@ std::optional<Time> timeRangeAt(const QString& text, qsizetype position)
         return std::nullopt;
     ClockTime first { *start, static_cast<int>(startMinute) };
     ClockTime last { *end, static_cast<int>(endMinute) };
+    if (bare) {
+        // Read as "at 7" after a day is: 1 to 7 o'clock in the afternoon.
+        if (first.hour >= 1 && first.hour <= 7)
+            first.hour += 12;
+        last = soonestAfter(first, last.hour, 0);
+        Time range { { match->start(), match->end() }, first, last };
+        range.bareHour = true;
+        return range;
+    }
     if (!match->has(3) && match->has(6)) {
         if (*startHour < 1 || *startHour > 12)
             return std::nullopt;
@@ -91,7 +105,9 @@ std::optional<Time> timeRangeAt(const QString& text, qsizetype position)
     } else if (!match->has(6) && (match->has(3) || !match->has(5))) {
         last = soonestAfter(first, static_cast<int>(*endHour), last.minute);
     }
-    return Time { { match->start(), match->end() }, first, last };
+    Time range { { match->start(), match->end() }, first, last };
+    range.unmarkedHour = !match->has(3) && !match->has(6);
+    return range;
 }
 
 // "half past 3", "quarter to 5", "ten past noon".
@@ -143,6 +159,14 @@ std::optional<Time> readClockWords(const RegexMatch& match, const QString& text)
     return time;
 }
 
+// A time of the 24-hour form marked as one that may be either half of the
+// day: "8:15" without am or pm.
+Time unmarked(Time time, const RegexMatch& match)
+{
+    time.unmarkedHour = match.has(1) && !match.has(3) && time.time.hour < 12;
+    return time;
+}
+
 // The end of a range of times right after `time` ("noon-2pm", "9am to 11am").
 Time withTimeRange(const QString& text, Time time)
 {
@@ -158,6 +182,17 @@ Time withTimeRange(const QString& text, Time time)
         }
     }
     return time;
+}
+
+// Whether a day phrase starts right after `end` ("10 to 12 on monday").
+bool dayFollows(const QString& text, qsizetype end, bool textHasDigit)
+{
+    qsizetype position = skipSpaces(text, end);
+    if (position == end)
+        return false;
+    if (const std::optional<RegexMatch> on = onPattern().matchAt(text, position))
+        position = on->end();
+    return findDayPhrase(text, position, true, textHasDigit).has_value();
 }
 
 } // namespace
@@ -190,7 +225,7 @@ std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDi
         const std::optional<RegexMatch> match = timeRangePattern().firstMatch(text, position);
         if (!match)
             break;
-        range = timeRangeAt(text, match->start());
+        range = timeRangeAt(text, match->start(), dayFollows(text, match->end(), textHasDigit));
         position = match->start() + 1;
     }
     std::optional<Time> spoken;
@@ -207,7 +242,7 @@ std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDi
         if (range && range->span.start <= match->start())
             return withZone(text, *range);
         if (const std::optional<ClockTime> time = readTime(*match, text))
-            return withZone(text, withTimeRange(text, Time { { match->start(), match->end() }, *time }));
+            return withZone(text, withTimeRange(text, unmarked(Time { { match->start(), match->end() }, *time }, *match)));
         from = match->end() > match->start() ? match->end() : match->start() + 1;
     }
     return range ? std::optional(withZone(text, *range)) : std::nullopt;
@@ -219,7 +254,7 @@ std::optional<Time> timeAfter(const QString& text, qsizetype end)
     const qsizetype position = skipSpaces(text, end);
     if (position == end)
         return std::nullopt;
-    if (std::optional<Time> range = timeRangeAt(text, position)) {
+    if (std::optional<Time> range = timeRangeAt(text, position, true)) {
         range->span.start = position;
         return withZone(text, *range);
     }
@@ -231,7 +266,7 @@ std::optional<Time> timeAfter(const QString& text, qsizetype end)
     }
     if (const std::optional<RegexMatch> match = timePattern().matchAt(text, position)) {
         if (const std::optional<ClockTime> time = readTime(*match, text))
-            return withZone(text, withTimeRange(text, Time { { position, match->end() }, *time }));
+            return withZone(text, withTimeRange(text, unmarked(Time { { position, match->end() }, *time }, *match)));
     }
     if (const std::optional<RegexMatch> match = bareHourPattern().matchAt(text, position)) {
         if (const std::optional<ClockTime> time = readBareHour(*match, text)) {
@@ -297,6 +332,17 @@ DetectedPhrase timedPhrase(const QString& text, const QDateTime& day, const Time
         phrase.end = end;
     }
     return phrase;
+}
+
+Time inTheEvening(Time time)
+{
+    time.time.hour += 12;
+    if (time.endTime)
+        time.endTime = soonestAfter(time.time, time.endTime->hour % 12, time.endTime->minute);
+    time.eitherHalf = false;
+    time.bareHour = false;
+    time.unmarkedHour = false;
+    return time;
 }
 
 } // namespace detail

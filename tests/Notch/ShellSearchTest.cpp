@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "CoreModels/Reminder.h"
+#include "FeatureUI/Services/QuickAddComposer.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -283,3 +285,39 @@ TEST_F(ShellSearch, ListChipHues)
     EXPECT_EQ(model->listHue(QStringLiteral("Odd")), QStringLiteral("indigo"));
     EXPECT_EQ(model->listHue(QStringLiteral("home")), QString());
 }
+
+namespace {
+
+// The reminders quick add reads the store's lists itself, as the save does:
+// its preview drops the "#list" the saved reminder goes to, and a list made
+// while the panel is open counts from the store's change on.
+TEST_F(ShellSearch, TheReminderPreviewReadsTheListsTheSaveReads)
+{
+    const auto previewTitled = [&](const QString& title) {
+        return spinUntil([&] {
+            const std::optional<QuickAddPreview> preview = model->quickAddPreview(at(16, 9), utc());
+            return preview && preview->title == title;
+        });
+    };
+    const QString line = QStringLiteral("Call mum #tasks friday");
+    model->selectTab(NotchTab::Reminders);
+    model->setQuickAddText(line);
+    ASSERT_TRUE(previewTitled(QStringLiteral("Call mum")));
+    EXPECT_TRUE(model->quickAddPreview(at(16, 9), utc())->detail.endsWith(QString::fromUtf8(" \u00B7 Tasks")));
+
+    const auto made
+        = await(QuickAddComposer::create(QuickAddKind::reminder, line, std::nullopt, *h.services, at(16, 9), utc(), *h.defaults));
+    ASSERT_TRUE(made);
+    const Reminder saved = *await(h.reminders->reminder(ReminderID { made->item.id, std::nullopt }));
+    EXPECT_EQ(saved.title, QStringLiteral("Call mum"));
+    const QList<CalendarSummary>& lists = model->reminderLists();
+    const auto tasks = std::find_if(lists.cbegin(), lists.cend(), [](const CalendarSummary& l) { return l.title == u"Tasks"; });
+    ASSERT_NE(tasks, lists.cend());
+    EXPECT_EQ(saved.listID, tasks->id);
+
+    (void)await(h.reminders->createList(QStringLiteral("Errands"), std::nullopt, std::nullopt));
+    model->setQuickAddText(QStringLiteral("Stamps #errands"));
+    EXPECT_TRUE(previewTitled(QStringLiteral("Stamps")));
+}
+
+} // namespace

@@ -28,11 +28,12 @@ struct PhraseRow {
     const char* now = "2025-03-26 10:00";
     // A repetition's first day does not need the detector.
     bool rulesToo = false;
+    const char* locale = "en_US";
 };
 
 void PrintTo(const PhraseRow& row, std::ostream* out)
 {
-    *out << row.text << " [" << row.zone << "]";
+    *out << row.text << " [" << row.zone << ", " << row.locale << "]";
 }
 
 QDateTime wallTime(const char* text, const QTimeZone& zone)
@@ -55,7 +56,7 @@ TEST_P(Phrases, ReadAsMeant)
 {
     const PhraseRow& row = GetParam();
     const QTimeZone zone(row.zone);
-    const CalendarHelper calendar(zone, QLocale(QStringLiteral("en_US")), Weekday::sunday);
+    const CalendarHelper calendar(zone, QLocale(QString::fromLatin1(row.locale)), Weekday::sunday);
     for (const Detection detection : { Detection::enabled, Detection::disabled }) {
         if (detection == Detection::disabled && !row.rulesToo)
             continue;
@@ -165,6 +166,91 @@ INSTANTIATE_TEST_SUITE_P(Repetitions, Phrases,
             "2025-03-26 10:00", true },
         PhraseRow { "Water plants every day at 8pm", "Water plants every day", "2025-03-26 20:00", "2025-03-26 21:00", false,
             "Europe/Berlin", "2025-03-26 10:00", true }));
+
+constexpr const char* berlinZone = "Europe/Berlin";
+constexpr const char* pinned = "2025-03-26 10:00";
+
+// Two hours with "from", or next to a day, are a range; "10 to 11" alone
+// is ten to eleven. Monday is 31 March, after the clocks went forward.
+INSTANTIATE_TEST_SUITE_P(WordedRanges, Phrases,
+    testing::Values(PhraseRow { "Standup from 10 to 12 on Monday", "Standup", "2025-03-31 10:00", "2025-03-31 12:00" },
+        PhraseRow { "Standup 10 to 12 on Monday", "Standup", "2025-03-31 10:00", "2025-03-31 12:00", false, tokyo },
+        PhraseRow { "Review monday 10 to 12", "Review", "2025-03-31 10:00", "2025-03-31 12:00" },
+        PhraseRow { "Workshop Friday 9-11", "Workshop", "2025-03-28 09:00", "2025-03-28 11:00" },
+        PhraseRow { "Dentist friday 9-10", "Dentist", "2025-03-28 09:00", "2025-03-28 10:00", false, tokyo },
+        PhraseRow { "Meeting 9-11 on friday", "Meeting", "2025-03-28 09:00", "2025-03-28 11:00" },
+        // An hour of 1 to 7 is the afternoon's, as "at 7" after a day is.
+        PhraseRow { "Planning from 2 to 4 tomorrow", "Planning", "2025-03-27 14:00", "2025-03-27 16:00" },
+        PhraseRow { "Dinner saturday 7-9", "Dinner", "2025-03-29 19:00", "2025-03-29 21:00" },
+        PhraseRow { "Lunch tomorrow from 12 to 1", "Lunch", "2025-03-27 12:00", "2025-03-27 13:00" },
+        PhraseRow { "Shift thursday 22-6", "Shift", "2025-03-27 22:00", "2025-03-28 06:00" },
+        // Without a day: the range's next occurrence.
+        PhraseRow { "Call from 9 to 10", "Call", "2025-03-27 09:00", "2025-03-27 10:00" },
+        PhraseRow { "Tea 10 to 11", "Tea", "2025-03-26 10:50", "2025-03-26 11:50" },
+        PhraseRow { "Tea 10 to 11", "Tea", "2025-03-26 10:50", "2025-03-26 11:50", false, tokyo }));
+
+// A number over 12 is the day, and the dotted form is always day first,
+// whatever the locale; a pair that reads both ways follows the locale.
+INSTANTIATE_TEST_SUITE_P(DayFirstDates, Phrases,
+    testing::Values(PhraseRow { "Train to Porto 29/12 at 07:40", "Train to Porto", "2025-12-29 07:40", "2025-12-29 08:40" },
+        PhraseRow { "Checkup 14.01.2027 09:00", "Checkup", "2027-01-14 09:00", "2027-01-14 10:00" },
+        PhraseRow { "Party 31.12. 20:00", "Party", "2025-12-31 20:00", "2025-12-31 21:00", false, tokyo },
+        PhraseRow { "Ferry 15/4", "Ferry", "2025-04-15 00:00", "2025-04-16 00:00", true },
+        PhraseRow { "Ferry 4/15", "Ferry", "2025-04-15 00:00", "2025-04-16 00:00", true, berlinZone, pinned, false, "en_GB" },
+        PhraseRow { "Exam 3.4.", "Exam", "2025-04-03 00:00", "2025-04-04 00:00", true },
+        PhraseRow { "Visit 25/03/2026", "Visit", "2026-03-25 00:00", "2026-03-26 00:00", true, tokyo },
+        PhraseRow { "Visit 13/1/26", "Visit", "2026-01-13 00:00", "2026-01-14 00:00", true },
+        PhraseRow { "Lunch 01.04. 12:30", "Lunch", "2025-04-01 12:30", "2025-04-01 13:30" },
+        PhraseRow { "Concert 20.3.2026 at 19:30", "Concert", "2026-03-20 19:30", "2026-03-20 20:30" },
+        // Two numbers with one dot are a number, not a date.
+        PhraseRow { "Release 2.5 tomorrow", "Release 2.5", "2025-03-27 00:00", "2025-03-28 00:00", true },
+        // Ambiguous: the locale's order (5 March has passed: next year's).
+        PhraseRow { "Dentist 5/3", "Dentist", "2025-05-03 00:00", "2025-05-04 00:00", true },
+        PhraseRow { "Dentist 5/3", "Dentist", "2026-03-05 00:00", "2026-03-06 00:00", true, berlinZone, pinned, false, "en_GB" },
+        PhraseRow { "Dentist 7/4 9:00", "Dentist", "2025-04-07 09:00", "2025-04-07 10:00", false, tokyo, pinned, false, "de_DE" }));
+
+// Tonight's hours without am or pm are the evening's; its small hours
+// (before 5) are those after midnight.
+INSTANTIATE_TEST_SUITE_P(Tonight, Phrases,
+    testing::Values(PhraseRow { "Film tonight 8:15", "Film", "2025-03-26 20:15", "2025-03-26 21:15" },
+        PhraseRow { "Dinner tonight 7:30", "Dinner", "2025-03-26 19:30", "2025-03-26 20:30", false, tokyo },
+        PhraseRow { "Call tonight at 9:45", "Call", "2025-03-26 21:45", "2025-03-26 22:45" },
+        PhraseRow { "Deploy tonight 08:15", "Deploy", "2025-03-26 20:15", "2025-03-26 21:15" },
+        PhraseRow { "Gig tonight 11:30", "Gig", "2025-03-26 23:30", "2025-03-27 00:30" },
+        PhraseRow { "Party tonight 8-11", "Party", "2025-03-26 20:00", "2025-03-26 23:00", false, tokyo },
+        PhraseRow { "Film tonight 8:15pm", "Film", "2025-03-26 20:15", "2025-03-26 21:15" },
+        PhraseRow { "Show tonight 22:00", "Show", "2025-03-26 22:00", "2025-03-26 23:00" },
+        PhraseRow { "Meetup tonight at 6", "Meetup", "2025-03-26 18:00", "2025-03-26 19:00" },
+        PhraseRow { "Release tonight 1:30", "Release", "2025-03-27 01:30", "2025-03-27 02:30" },
+        PhraseRow { "Film tonite 8:15", "Film", "2025-03-26 20:15", "2025-03-26 21:15", false, tokyo }));
+
+// The shorthand and slips of the relative days read as the word meant.
+INSTANTIATE_TEST_SUITE_P(RelativeDayTypos, Phrases,
+    testing::Values(PhraseRow { "Call mum tmrw", "Call mum", "2025-03-27 00:00", "2025-03-28 00:00", true },
+        PhraseRow { "Dentist tmw 9am", "Dentist", "2025-03-27 09:00", "2025-03-27 10:00" },
+        PhraseRow { "Gym tomorow 7pm", "Gym", "2025-03-27 19:00", "2025-03-27 20:00", false, tokyo },
+        PhraseRow { "Lunch tommorow at noon", "Lunch", "2025-03-27 12:00", "2025-03-27 13:00" },
+        PhraseRow { "Review tommorrow 10:30", "Review", "2025-03-27 10:30", "2025-03-27 11:30" },
+        PhraseRow { "Pay rent TMRW", "Pay rent", "2025-03-27 00:00", "2025-03-28 00:00", true, tokyo },
+        PhraseRow { "Standup 2day 3pm", "Standup", "2025-03-26 15:00", "2025-03-26 16:00" },
+        PhraseRow { "Call 2day", "Call", "2025-03-26 00:00", "2025-03-27 00:00", true },
+        PhraseRow { "Drinks tonite", "Drinks", "2025-03-26 20:00", "2025-03-26 21:00" },
+        PhraseRow { "Party tonite at 9pm", "Party", "2025-03-26 21:00", "2025-03-26 22:00", false, tokyo }));
+
+// A later weekday with a time is the date; a weekday word before it stays
+// in the title. With no such phrase the leftmost weekday is the date.
+INSTANTIATE_TEST_SUITE_P(WeekdayInTheTitle, Phrases,
+    testing::Values(PhraseRow { "Monday club meeting friday 5pm", "Monday club meeting", "2025-03-28 17:00", "2025-03-28 18:00" },
+        PhraseRow { "Monday club meeting 5pm friday", "Monday club meeting", "2025-03-28 17:00", "2025-03-28 18:00", false, tokyo },
+        PhraseRow { "Friday lunch crew monday 12:30", "Friday lunch crew", "2025-03-31 12:30", "2025-03-31 13:30" },
+        PhraseRow { "Sunday school prep thursday at 7pm", "Sunday school prep", "2025-03-27 19:00", "2025-03-27 20:00" },
+        PhraseRow { "Black Friday sale monday 10am", "Black Friday sale", "2025-03-31 10:00", "2025-03-31 11:00", false, tokyo },
+        PhraseRow { "Saturday market trip sunday 9am", "Saturday market trip", "2025-03-30 09:00", "2025-03-30 10:00" },
+        PhraseRow { "Monday blues talk friday at 3pm for 30 min", "Monday blues talk", "2025-03-28 15:00", "2025-03-28 15:30" },
+        PhraseRow { "Friday 5pm drinks", "drinks", "2025-03-28 17:00", "2025-03-28 18:00" },
+        PhraseRow { "Tuesday book club", "book club", "2025-04-01 00:00", "2025-04-02 00:00", true },
+        PhraseRow { "Call friday about monday", "Call about monday", "2025-03-28 00:00", "2025-03-29 00:00", true, tokyo },
+        PhraseRow { "Wednesday meeting", "meeting", "2025-03-26 00:00", "2025-03-27 00:00", true }));
 
 TEST(QuickAddPhrases, ARepetitionWithoutAFirstDayGivesNoEvent)
 {

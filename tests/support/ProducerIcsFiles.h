@@ -51,6 +51,15 @@ inline QByteArray producerCalendar(const QByteArray& body, const char* producer 
     return text.replace("\n", "\r\n");
 }
 
+// The VTIMEZONE Outlook writes for a Berlin calendar.
+inline QByteArray outlookBerlinZone()
+{
+    return "BEGIN:VTIMEZONE\nTZID:W. Europe Standard Time\nBEGIN:STANDARD\nDTSTART:16010101T030000\n"
+           "TZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\nEND:STANDARD\n"
+           "BEGIN:DAYLIGHT\nDTSTART:16010101T020000\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\n"
+           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
+}
+
 inline QList<ProducerFile> producerFiles()
 {
     const auto hour = [](int d, int h) { return std::pair { producerUtc(d, h), producerUtc(d, h + 1) }; };
@@ -148,6 +157,26 @@ inline QList<ProducerFile> producerFiles()
             "-//Mail Client//EN"),
         false, { producerDay(10, 10), producerDay(18, 18), producerDay(24, 24) }, producerDay(18, 18).first, false,
         QStringLiteral("Day off moved") };
+    // Outlook ends an all-day series at the UTC instant of its last day's
+    // local midnight, and excludes a day by the same instant.
+    files << ProducerFile { "an all-day series with Outlook's UNTIL and EXDATE",
+        producerCalendar(outlookBerlinZone()
+                + "BEGIN:VEVENT\nUID:outlook-until@producer\nDTSTAMP:20240501T000000Z\nDTSTART;VALUE=DATE:20240610\n"
+                  "DTEND;VALUE=DATE:20240611\nRRULE:FREQ=DAILY;UNTIL=20240613T220000Z\nEXDATE:20240611T220000Z\n"
+                  "SUMMARY:Fair\nX-MICROSOFT-CDO-ALLDAYEVENT:TRUE\nEND:VEVENT\n",
+            "-//Microsoft Corporation//Outlook 16.0 MIMEDIR//EN"),
+        false, { producerDay(10, 10), producerDay(11, 11), producerDay(13, 13), producerDay(14, 14) }, std::nullopt, true,
+        QStringLiteral("Fair") };
+    // The override names its instance in another zone than the master's start.
+    files << ProducerFile { "an override whose recurrence id is in another zone",
+        producerCalendar("BEGIN:VEVENT\nUID:other-zone-id@producer\nDTSTAMP:20240501T000000Z\n"
+                         "DTSTART;TZID=Europe/Berlin:20240603T100000\nDTEND;TZID=Europe/Berlin:20240603T110000\n"
+                         "RRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Sync\nEND:VEVENT\n"
+                         "BEGIN:VEVENT\nUID:other-zone-id@producer\nDTSTAMP:20240501T000000Z\n"
+                         "RECURRENCE-ID;TZID=America/New_York:20240610T040000\nDTSTART;TZID=Europe/Berlin:20240610T150000\n"
+                         "DTEND;TZID=Europe/Berlin:20240610T160000\nSUMMARY:Sync moved\nEND:VEVENT\n",
+            "-//Groupware//EN"),
+        false, { hour(3, 8), hour(10, 13), hour(17, 8) }, producerUtc(10, 13), false, QStringLiteral("Sync moved") };
     files << ProducerFile { "components libical does not know",
         producerCalendar("BEGIN:VEVENT\nUID:components@producer\nDTSTAMP:20240501T000000Z\nDTSTART:20240625T090000Z\n"
                          "DTEND:20240625T100000Z\nSUMMARY:Unknown components\nBEGIN:VLOCATION\nUID:hall-2\nNAME:Hall 2\nEND:VLOCATION\n"

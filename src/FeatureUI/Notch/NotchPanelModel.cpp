@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
+#include "CoreModels/ProviderError.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
@@ -230,6 +231,8 @@ void NotchPanelModel::setQuickAddText(const QString& text)
     if (text == m_quickAddText)
         return;
     m_quickAddText = text;
+    if (!text.isEmpty() && quickAddKind() == QuickAddKind::reminder)
+        followReminderLists();
     emit quickAddTextChanged();
     emit quickAddStateChanged();
 }
@@ -410,11 +413,44 @@ void NotchPanelModel::setShowsQuote(bool shows)
 
 void NotchPanelModel::setReminderLists(const QList<CalendarSummary>& lists)
 {
+    m_listsGiven = true;
+    m_listChanges.stop();
+    applyReminderLists(lists);
+}
+
+void NotchPanelModel::applyReminderLists(const QList<CalendarSummary>& lists)
+{
     if (lists == m_lists)
         return;
     m_lists = lists;
     emit reminderListsChanged();
     emit quickAddStateChanged();
+}
+
+void NotchPanelModel::followReminderLists()
+{
+    if (m_listsGiven || m_listChanges.isStarted())
+        return;
+    AppServices* services = qmlServices();
+    const std::shared_ptr<RemindersProviding> reminders = services ? services->reminders() : nullptr;
+    if (!reminders)
+        return;
+    const auto load = [this, reminders]() { return loadReminderLists(QPointer<NotchPanelModel>(this), reminders); };
+    m_listChanges.start([reminders] { return reminders->changes(); }, load, load);
+}
+
+QCoro::Task<void> NotchPanelModel::loadReminderLists(QPointer<NotchPanelModel> self, std::shared_ptr<RemindersProviding> reminders)
+{
+    QList<CalendarSummary> lists;
+    try {
+        QCoro::Task<QList<CalendarSummary>> reading = reminders->lists();
+        lists = co_await std::move(reading);
+    } catch (const ProviderError&) {
+        // The lists held stay; the save reads them again and says why it fails.
+        co_return;
+    }
+    if (self && !self->m_listsGiven)
+        self->applyReminderLists(lists);
 }
 
 QStringList NotchPanelModel::reminderListNames() const

@@ -37,6 +37,7 @@ namespace vantle {
 class AppServices;
 class Clock;
 class NotchTabModels;
+class RemindersProviding;
 
 // The state of the expanded notch panel: the shown and offered tabs, the
 // header's search text and hits, the quick-add text of the current tab, the
@@ -163,6 +164,10 @@ public:
     void setShowsQuote(bool shows);
 
     [[nodiscard]] const QList<CalendarSummary>& reminderLists() const { return m_lists; }
+    // Lists the owner gives stand in for the store's: the model then no
+    // longer reads them itself. Without, the reminders quick add reads the
+    // store's lists once it is used and follows their changes, so its
+    // preview names the list the saved reminder goes to.
     void setReminderLists(const QList<CalendarSummary>& lists);
     [[nodiscard]] QStringList reminderListNames() const;
 
@@ -252,6 +257,9 @@ signals:
 private:
     static QCoro::Task<void> runSearch(
         QPointer<NotchPanelModel> self, ReloadGeneration::Ticket ticket, Searcher searcher, QPointer<AppServices> services, QString query);
+    void followReminderLists();
+    static QCoro::Task<void> loadReminderLists(QPointer<NotchPanelModel> self, std::shared_ptr<RemindersProviding> reminders);
+    void applyReminderLists(const QList<CalendarSummary>& lists);
 
     [[nodiscard]] AppServices* qmlServices() const;
     void setPending(std::optional<QuickAddKind> kind);
@@ -279,6 +287,8 @@ private:
     QString m_draftBody;
     bool m_showsQuote = true;
     QList<CalendarSummary> m_lists;
+    bool m_listsGiven = false;
+    ChangeFollower m_listChanges;
     ReloadGeneration m_searchGeneration;
     // The search the debounce starts when it fires.
     QTimer m_searchDelay;

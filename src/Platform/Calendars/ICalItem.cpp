@@ -326,7 +326,7 @@ QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& co
     // date for a timed one. Either stands for the series' instance of that
     // day, as the other clients read it.
     if (seriesStart.isDate() && !id.isDate()) {
-        id.time = dateOnly(toDate(id.time));
+        id.time = dateOnly(context.allDayDate(id));
         id.tzid.clear();
     } else if (!seriesStart.isDate() && id.isDate()) {
         icaltimetype onThatDay = seriesStart.time;

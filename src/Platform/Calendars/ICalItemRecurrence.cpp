@@ -31,14 +31,15 @@ void giveWeekNumbersTheStartsWeekday(icalrecurrencetype& rule, const icaltimetyp
 }
 
 // The last day of an all-day series whose UNTIL is a date-time (which RFC
-// 5545 does not allow, though writers do): the date it names as written, so
-// the series ends on the same day in every zone rather than at the instant
+// 5545 does not allow, though writers do): the day it names in the file's
+// zone (a UTC UNTIL at the local midnight of the last day), so the series
+// ends on the same day in every viewer's zone rather than at the instant
 // UNTIL names, which falls on another day in some of them.
-std::optional<QDate> lastDayOfAllDayRule(const icalrecurrencetype& rule, const PropertyTime& start)
+std::optional<QDate> lastDayOfAllDayRule(const icalrecurrencetype& rule, const PropertyTime& start, const TimeContext& context)
 {
     if (!start.isDate() || icaltime_is_null_time(rule.until) || rule.until.is_date)
         return std::nullopt;
-    return toDate(rule.until);
+    return context.allDayDate(PropertyTime { rule.until, QString() });
 }
 
 } // namespace
@@ -81,7 +82,7 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     result.setPositions = readArray(rule.by_set_pos);
     if (!icaltime_is_null_time(rule.until)) {
         const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
-        const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
+        const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start, context(local));
         const QDateTime until = lastDay
             ? context(local).instant(dateOnly(*lastDay), QString())
             : context(local).instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
@@ -377,7 +378,7 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
     if (!setPositionsCanMatch(rule))
         return false;
     giveWeekNumbersTheStartsWeekday(rule, start.time);
-    const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
+    const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start, context);
     QDateTime until;
     if (!icaltime_is_null_time(rule.until) && !lastDay)
         until = context.instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
@@ -610,7 +611,13 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
         }
         for (icalproperty* exdate : propertiesOf(main, ICAL_EXDATE_PROPERTY)) {
             const PropertyTime time = propertyTime(exdate);
-            if (time.isDate() && !base.isAllDay)
+            // A date-time excludes an all-day series' day as a day, in
+            // every viewer's zone: Outlook writes the day's local midnight
+            // (in UTC, or in the event's zone).
+            if (base.isAllDay && !time.isDate() && !time.isNull()) {
+                if (const QDate day = ctx.allDayDate(time); day.isValid())
+                    result->excludedDays.insert(day);
+            } else if (time.isDate() && !base.isAllDay)
                 result->excludedDays.insert(toDate(time.time));
             else if (const QDateTime instant = ctx.instant(time); instant.isValid())
                 result->excluded.insert(instant.toSecsSinceEpoch());

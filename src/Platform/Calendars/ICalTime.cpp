@@ -239,6 +239,46 @@ std::optional<QString> TimeContext::ianaZone(const QString& tzid) const
     return std::nullopt;
 }
 
+QDate TimeContext::allDayDate(const PropertyTime& time) const
+{
+    if (time.isNull())
+        return {};
+    const QDate written = toDate(time.time);
+    if (time.isDate() || !time.isUtc())
+        return written;
+    const std::optional<QTimeZone> zone = calendarZone();
+    return zone ? QDateTime(written, toTime(time.time), Qt::UTC).toTimeZone(*zone).date() : written;
+}
+
+std::optional<QTimeZone> TimeContext::calendarZone() const
+{
+    if (!m_calendar)
+        return std::nullopt;
+    for (icalproperty* p = icalcomponent_get_first_property(m_calendar, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(m_calendar, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(p);
+        const char* value = icalproperty_get_x(p);
+        if (name && value && qstricmp(name, "X-WR-TIMEZONE") == 0) {
+            if (std::optional<QTimeZone> zone = resolveZone(QString::fromUtf8(value).trimmed()))
+                return zone;
+        }
+    }
+    // An iterator of its own: the component's internal one may be walking
+    // its events while this is asked.
+    icalcompiter zones = icalcomponent_begin_component(m_calendar, ICAL_VTIMEZONE_COMPONENT);
+    icalcomponent* vtimezone = icalcompiter_deref(&zones);
+    icalproperty* tzid = vtimezone ? icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY) : nullptr;
+    const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+    if (!id)
+        return std::nullopt;
+    if (const std::optional<QString> iana = ianaZone(QString::fromUtf8(id))) {
+        const QTimeZone zone(iana->toUtf8());
+        if (zone.isValid())
+            return zone;
+    }
+    return std::nullopt;
+}
+
 QString tzidOf(icalproperty* property)
 {
     if (icalparameter* param = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {

@@ -42,6 +42,16 @@ public:
     // The IANA zone a TZID stands for, if any.
     [[nodiscard]] std::optional<QString> ianaZone(const QString& tzid) const;
 
+    // The day a date or date-time names for an all-day item (an UNTIL, an
+    // EXDATE, a RECURRENCE-ID): a date-time's wall date, and for a UTC one
+    // the date of that instant in the file's own zone, as the programs that
+    // write the local midnight of the day in UTC mean it; without such a
+    // zone, the UTC date as written.
+    [[nodiscard]] QDate allDayDate(const PropertyTime& time) const;
+    // The zone the file says it is kept in: its X-WR-TIMEZONE, else its
+    // first VTIMEZONE.
+    [[nodiscard]] std::optional<QTimeZone> calendarZone() const;
+
 private:
     icalcomponent* m_calendar;
     QTimeZone m_local;

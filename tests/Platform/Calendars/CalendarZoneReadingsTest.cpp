@@ -100,6 +100,52 @@ QList<Reading> readings()
         "DTEND;VALUE=DATE:20240604\nRRULE:FREQ=WEEKLY;UNTIL=20240617T010000Z\nSUMMARY:Market\nEND:VEVENT\n",
         QDate(2024, 6, 1), QDate(2024, 7, 1),
         { QStringLiteral("2024-06-03/2024-06-03"), QStringLiteral("2024-06-10/2024-06-10"), QStringLiteral("2024-06-17/2024-06-17") } };
+
+    // Outlook's all-day series in a Berlin calendar: the UTC values of
+    // UNTIL, EXDATE and RECURRENCE-ID are the local midnight of their day.
+    const auto day = [](const char* d) { return QStringLiteral("2024-06-%1/2024-06-%1").arg(QLatin1String(d)); };
+    const auto outlook = [](const QByteArray& uid, const QByteArray& lines) {
+        return outlookBerlinZone() + "BEGIN:VEVENT\nUID:" + uid + "\nDTSTAMP:20240501T000000Z\nDTSTART;VALUE=DATE:20240603\n"
+            + "DTEND;VALUE=DATE:20240604\n" + lines + "SUMMARY:Outlook\nX-MICROSOFT-CDO-ALLDAYEVENT:TRUE\nEND:VEVENT\n";
+    };
+    result << Reading { "Outlook's daily all-day series ends on the day of its UTC UNTIL in Berlin",
+        outlook("outlook-daily-until@reading", "RRULE:FREQ=DAILY;UNTIL=20240605T220000Z\n"), QDate(2024, 6, 1), QDate(2024, 7, 1),
+        { day("03"), day("04"), day("05"), day("06") } };
+    result << Reading { "Outlook's weekly all-day series keeps its last week",
+        outlook("outlook-weekly-until@reading", "RRULE:FREQ=WEEKLY;UNTIL=20240616T220000Z\n"), QDate(2024, 6, 1), QDate(2024, 7, 1),
+        { day("03"), day("10"), day("17") } };
+    result << Reading { "an X-WR-TIMEZONE names the zone of a UTC UNTIL",
+        "X-WR-TIMEZONE:Asia/Tokyo\nBEGIN:VEVENT\nUID:wr-zone-until@reading\nDTSTAMP:20240501T000000Z\nDTSTART;VALUE=DATE:20240603\n"
+        "DTEND;VALUE=DATE:20240604\nRRULE:FREQ=DAILY;UNTIL=20240604T150000Z\nSUMMARY:Tokyo\nEND:VEVENT\n",
+        QDate(2024, 6, 1), QDate(2024, 7, 1), { day("03"), day("04"), day("05") } };
+    result << Reading { "Outlook's EXDATE in UTC excludes its Berlin day",
+        outlook("outlook-exdate-utc@reading", "RRULE:FREQ=DAILY;COUNT=4\nEXDATE:20240603T220000Z\n"), QDate(2024, 6, 1), QDate(2024, 7, 1),
+        { day("03"), day("05"), day("06") } };
+    result << Reading { "an EXDATE at midnight in the event's zone excludes that day",
+        outlook("outlook-exdate-zoned@reading", "RRULE:FREQ=DAILY;COUNT=4\nEXDATE;TZID=W. Europe Standard Time:20240605T000000\n"),
+        QDate(2024, 6, 1), QDate(2024, 7, 1), { day("03"), day("04"), day("06") } };
+    result << Reading { "an all-day override named by a UTC RECURRENCE-ID replaces its day",
+        outlook("outlook-override@reading",
+            "RRULE:FREQ=WEEKLY;COUNT=3\nEND:VEVENT\nBEGIN:VEVENT\nUID:outlook-override@reading\n"
+            "DTSTAMP:20240501T000000Z\nRECURRENCE-ID:20240609T220000Z\nDTSTART;VALUE=DATE:20240611\n"
+            "DTEND;VALUE=DATE:20240612\n"),
+        QDate(2024, 6, 1), QDate(2024, 7, 1), { day("03"), day("11"), day("17") } };
+    // An override names its instance in another zone than the master's start.
+    const QByteArray master = "BEGIN:VEVENT\nUID:other-zone@reading\nDTSTAMP:20240501T000000Z\n"
+                              "DTSTART;TZID=W. Europe Standard Time:20240603T100000\nDTEND;TZID=W. Europe Standard Time:20240603T110000\n"
+                              "RRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Sync\nEND:VEVENT\n";
+    const auto moved = [](const QByteArray& id) {
+        return "BEGIN:VEVENT\nUID:other-zone@reading\nDTSTAMP:20240501T000000Z\nRECURRENCE-ID" + id
+            + "\nDTSTART:20240610T130000Z\nDTEND:20240610T140000Z\nSUMMARY:Sync moved\nEND:VEVENT\n";
+    };
+    const QStringList movedOnce { QStringLiteral("2024-06-03T08:00:00Z/2024-06-03T09:00:00Z"),
+        QStringLiteral("2024-06-10T13:00:00Z/2024-06-10T14:00:00Z"), QStringLiteral("2024-06-17T08:00:00Z/2024-06-17T09:00:00Z") };
+    for (const QByteArray& id : { QByteArray(";TZID=America/New_York:20240610T040000"), QByteArray(":20240610T080000Z"),
+             QByteArray(";TZID=GMT Standard Time:20240610T090000"), QByteArray(";TZID=Asia/Tokyo:20240610T170000") }) {
+        QByteArray body = outlookBerlinZone() + master + moved(id);
+        body.replace("other-zone@", "other-zone-" + QByteArray::number(qHash(id)) + "@");
+        result << Reading { "an override whose RECURRENCE-ID is in another zone", body, QDate(2024, 6, 1), QDate(2024, 7, 1), movedOnce };
+    }
     return result;
 }
 
