@@ -81,8 +81,9 @@ TEST(NoteCrashX11, AKillAfterTheQuietLosesNothingTypedIntoTheMainEditor)
     QStringList files;
     for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files.append(it.next().mid(root.path().size()));
-    EXPECT_TRUE(titles.contains(QStringLiteral("Written before the crash"))) << titles.join(QStringLiteral(", ")).toStdString() << "\n" << files.join(QStringLiteral("\n")).toStdString() << "\n"
-                                                                            << app.output().toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Written before the crash"))) << titles.join(QStringLiteral(", ")).toStdString() << "\n"
+                                                                             << files.join(QStringLiteral("\n")).toStdString() << "\n"
+                                                                             << app.output().toStdString();
     EXPECT_FALSE(titles.contains(QStringLiteral("New Note"))) << "no empty note left behind";
     try {
         NoteStoreReader reader(library);
