@@ -331,7 +331,8 @@ TEST_F(DesktopHabits, CtrlNFromANoteWithUnsavedEditsPutsTheTypingInTheNewNote)
     ASSERT_TRUE(settled());
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
         QStringLiteral("0"), QStringLiteral("Left behind") }));
-    ASSERT_TRUE(spinUntil([&] { return noteTitles(harness).contains(QStringLiteral("Left behind")); }, 15000)) << noteTitles(harness).join(", ").toStdString();
+    ASSERT_TRUE(spinUntil([&] { return noteTitles(harness).contains(QStringLiteral("Left behind")); }, 15000))
+        << noteTitles(harness).join(", ").toStdString();
     // Unsaved edits in it, then the next note at once.
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral(" twice") }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+n"), QStringLiteral("type"), QStringLiteral("--delay"),
@@ -348,7 +349,8 @@ TEST_F(DesktopHabits, CtrlNFromANoteWithUnsavedEditsPutsTheTypingInTheNewNote)
 TEST_F(DesktopHabits, ThePalettesNewNoteByItsNameTakesEveryKeyTypedAtOnce)
 {
     // A note left from an earlier try, which the note search finds.
-    const NotesObjectID earlier = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
+    const NotesObjectID earlier
+        = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), std::nullopt)));
     SearchDocument document;
     document.item = { ItemKind::note, earlier.appleScriptID };
     document.title = QStringLiteral("New Note");
@@ -395,7 +397,8 @@ TEST_F(DesktopHabits, ANewReminderSheetTakesTheKeysTypedAsItOpens)
             return input && input->property("text").toString() == QStringLiteral("Call the garage");
         },
         10000))
-        << (find(QStringLiteral("titleInput")) ? find(QStringLiteral("titleInput"))->property("text").toString().toStdString() : "no sheet");
+        << (find(QStringLiteral("titleInput")) ? find(QStringLiteral("titleInput"))->property("text").toString().toStdString()
+                                               : "no sheet");
     ASSERT_TRUE(key(QStringLiteral("Return")));
     const auto titled = [&] {
         int count = 0;
@@ -412,7 +415,8 @@ TEST_F(DesktopHabits, ANewReminderSheetTakesTheKeysTypedAsItOpens)
 // open and selected.
 TEST_F(DesktopHabits, ThePaletteOverTheNotesPageKeepsTheOpenNote)
 {
-    const NotesObjectID groceries = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("Groceries"), QStringLiteral("Milk"), std::nullopt)));
+    const NotesObjectID groceries
+        = await(harness.notes->createNote(NoteDraft::fromTitle(QStringLiteral("Groceries"), QStringLiteral("Milk"), std::nullopt)));
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
     navigation.setSelection(ItemSelection::note(groceries));
     ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("noteContentView")) != nullptr; }, 10000))
@@ -427,7 +431,8 @@ TEST_F(DesktopHabits, ThePaletteOverTheNotesPageKeepsTheOpenNote)
     ASSERT_TRUE(spinUntil(
         [&] {
             body = findItem(shown(QStringLiteral("noteContentView")), [](QQuickItem* item) {
-                return item->inherits("QQuickTextEdit") && item->isVisible() && item->property("text").toString().contains(QStringLiteral("Milk"));
+                return item->inherits("QQuickTextEdit") && item->isVisible()
+                    && item->property("text").toString().contains(QStringLiteral("Milk"));
             });
             return body != nullptr;
         },

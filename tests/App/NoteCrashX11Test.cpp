@@ -6,8 +6,6 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -78,11 +76,8 @@ TEST(NoteCrashX11, AKillAfterTheQuietLosesNothingTypedIntoTheMainEditor)
     app.waitForExit();
 
     const QStringList titles = titlesIn(library);
-    QStringList files;
-    for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        files.append(it.next().mid(root.path().size()));
-    EXPECT_TRUE(titles.contains(QStringLiteral("Written before the crash"))) << titles.join(QStringLiteral(", ")).toStdString() << "\n" << files.join(QStringLiteral("\n")).toStdString() << "\n"
-                                                                            << app.output().toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Written before the crash"))) << titles.join(QStringLiteral(", ")).toStdString() << "\n"
+                                                                             << app.output().toStdString();
     EXPECT_FALSE(titles.contains(QStringLiteral("New Note"))) << "no empty note left behind";
     try {
         NoteStoreReader reader(library);

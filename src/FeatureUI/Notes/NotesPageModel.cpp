@@ -422,7 +422,8 @@ void NotesPageModel::createNewNote()
         // failed write keeps the user where the edits are.
         if (editor) {
             QCoro::Task<bool> writing = editor->writeEdits();
-            if (!co_await std::move(writing)) {
+            const bool written = co_await std::move(writing);
+            if (!written) {
                 FocusHandBack::releaseHeldKeys();
                 co_return;
             }
