@@ -10,7 +10,7 @@ JOBS          ?= $(shell nproc)
 GENERATOR     := -G Ninja
 BUILD_TYPE    ?= CI
 
-.PHONY: all bootstrap configure configure-release build run test test-headless test-x11 scenes bench fuzz format clean
+.PHONY: all bootstrap configure configure-release build run test test-headless test-x11 scenes bench fuzz package format clean
 
 all: build
 
@@ -60,6 +60,12 @@ scenes: configure
 bench: configure-release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle_bench
 	$(RELEASE_BUILD)/bench/vantle_bench
+
+# The Debian package of the release build: $(RELEASE_BUILD)/vantle_<version>_amd64.deb
+# (install it with `apt install ./$(RELEASE_BUILD)/vantle_<version>_amd64.deb`).
+package: configure-release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle vantle_manpage vantle_package_docs
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 fuzz: bootstrap
 	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \

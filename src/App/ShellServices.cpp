@@ -84,8 +84,9 @@ void ShellServices::present(const UpdateCheckResult& result)
         if (result.status != Status::available)
             return;
         const QString summary = QStringLiteral("Vantle %1 is available").arg(result.version);
-        const QString body = result.installed ? QStringLiteral("It is installed and runs from the next start.")
-                                              : result.releasePage.toString(QUrl::FullyEncoded);
+        const QString body = result.installed
+            ? QStringLiteral("It is installed and runs from the next start.")
+            : QStringLiteral("Download it from %1").arg(result.releasePage.toString(QUrl::FullyEncoded));
         DesktopNotifications::notify(QDBusConnection::sessionBus(), summary, body);
         return;
     }
@@ -108,8 +109,12 @@ void ShellServices::present(const UpdateCheckResult& result)
     case Status::available:
         box->setIcon(QMessageBox::Information);
         box->setText(QStringLiteral("Vantle %1 is available.").arg(result.version));
+        // Only an AppImage replaces itself; a package install (or any other)
+        // is told where the new package is.
         box->setInformativeText(result.installed ? QStringLiteral("It is installed and runs from the next start.")
-                                                 : QStringLiteral("You have %1.").arg(QCoreApplication::applicationVersion()));
+                                                 : QStringLiteral("You have %1. Download the new version from %2")
+                                                       .arg(QCoreApplication::applicationVersion(),
+                                                            result.releasePage.toDisplayString()));
         page = box->addButton(QStringLiteral("Open Release Page"), QMessageBox::AcceptRole);
         break;
     case Status::failed:
