@@ -225,7 +225,10 @@ std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDi
         const std::optional<RegexMatch> match = timeRangePattern().firstMatch(text, position);
         if (!match)
             break;
-        range = timeRangeAt(text, match->start(), dayFollows(text, match->end(), textHasDigit));
+        range = timeRangeAt(text, match->start(), false);
+        // Two bare hours only where a day follows: looked for only then.
+        if (!range && dayFollows(text, match->end(), textHasDigit))
+            range = timeRangeAt(text, match->start(), true);
         position = match->start() + 1;
     }
     std::optional<Time> spoken;

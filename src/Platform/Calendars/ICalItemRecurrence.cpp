@@ -11,11 +11,18 @@
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <numeric>
 
 namespace vantle::ical {
 
 namespace {
+
+// The steps every rule walk has taken: days and instants looked at, and
+// calls into libical's iterator (see ruleWalkSteps()).
+std::atomic<quint64> ruleSteps { 0 };
+std::atomic<quint64> libicalWalks { 0 };
 
 // A yearly rule by week numbers alone takes its weekday from the start, as
 // it takes a month day from it without BYMONTHDAY: the Monday of week 20
@@ -181,6 +188,7 @@ public:
     [[nodiscard]] std::optional<QDate> firstFrom(QDate from, const QDate& last) const
     {
         for (; from <= last; from = from.addDays(1)) {
+            ++ruleSteps;
             if (gives(from))
                 return from;
         }
@@ -327,6 +335,111 @@ std::optional<QByteArray> readableSetPositions(const QByteArray& value)
     return parts.join(';');
 }
 
+// Whether a positioned weekday ("2MO", "-1FR") is given on `day`: counted
+// within its month, or within its year.
+bool positionedWeekdayGives(short byDay, const QDate& day, bool withinMonth)
+{
+    const int weekday = (int(icalrecurrencetype_day_day_of_week(byDay)) + 5) % 7 + 1; // libical's Sunday = 1
+    if (day.dayOfWeek() != weekday)
+        return false;
+    const int position = icalrecurrencetype_day_position(byDay);
+    const int index = withinMonth ? day.day() : day.dayOfYear();
+    const int length = withinMonth ? day.daysInMonth() : day.daysInYear();
+    return position == 0 || position == (index - 1) / 7 + 1 || position == -((length - index) / 7 + 1);
+}
+
+// Whether the date parts of a rule (BYMONTH, BYMONTHDAY, BYYEARDAY, BYDAY)
+// name no day at all, in any year: "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=31".
+// libical looks for such a rule's first instance for centuries, up to a
+// tenth of a second a rule, before it gives up; here 28 years of days (in
+// which every date falls on every weekday, leap years too) are looked
+// through once. A rule whose days depend on more (BYWEEKNO, a position of a
+// weekday outside a month or year) is left to libical; the parts libical
+// refuses for a frequency count as the filters they would be.
+bool namesNoDay(const icalrecurrencetype& rule)
+{
+    const auto given = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+    if (!given(rule.by_month_day) && !given(rule.by_year_day) && !given(rule.by_day))
+        return false;
+    if (given(rule.by_week_no))
+        return false;
+    bool positioned = false;
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        positioned = positioned || icalrecurrencetype_day_position(rule.by_day[i]) != 0;
+    if (positioned && rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE)
+        return false;
+    const bool withinMonth = rule.freq == ICAL_MONTHLY_RECURRENCE || given(rule.by_month);
+    const auto listed = [](const short* parts, int size, int value, int count) {
+        for (int i = 0; i < size && parts[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (parts[i] == value || (parts[i] < 0 && count + 1 + parts[i] == value))
+                return true;
+        }
+        return false;
+    };
+    const auto gives = [&](const QDate& day) {
+        if (given(rule.by_month) && !listed(rule.by_month, ICAL_BY_MONTH_SIZE, day.month(), 0))
+            return false;
+        if (given(rule.by_month_day) && !listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE, day.day(), day.daysInMonth()))
+            return false;
+        if (given(rule.by_year_day) && !listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, day.dayOfYear(), day.daysInYear()))
+            return false;
+        if (!given(rule.by_day))
+            return true;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (positionedWeekdayGives(rule.by_day[i], day, withinMonth))
+                return true;
+        }
+        return false;
+    };
+    const QDate last(2028, 12, 31);
+    qint64 looked = 0;
+    for (QDate day(2001, 1, 1); day <= last; day = day.addDays(1)) {
+        ++looked;
+        if (gives(day)) {
+            ruleSteps += looked;
+            return false;
+        }
+    }
+    ruleSteps += looked;
+    return true;
+}
+
+// Whether a rule finer than days, stepping from `start` on its grid of
+// INTERVAL periods, never reaches a time its BYHOUR, BYMINUTE and BYSECOND
+// allow ("FREQ=HOURLY;INTERVAL=2;BYHOUR=10" from 09:00): the grid reaches
+// exactly the times of day a whole number of gcd(period, day) away.
+bool missesEveryGivenTime(const icalrecurrencetype& rule, const icaltimetype& start, qint64 period)
+{
+    const auto given = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+    if (!given(rule.by_hour) && !given(rule.by_minute) && !given(rule.by_second))
+        return false;
+    const qint64 step = std::gcd(period, qint64(86400));
+    const qint64 from = start.hour * 3600 + start.minute * 60 + start.second;
+    const auto values = [&](const short* parts, int size, int count) {
+        QList<int> result;
+        if (!given(parts)) {
+            for (int v = 0; v < count; ++v)
+                result << v;
+        }
+        for (int i = 0; i < size && parts[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+            result << parts[i];
+        return result;
+    };
+    const QList<int> hours = values(rule.by_hour, ICAL_BY_HOUR_SIZE, 24);
+    const QList<int> minutes = values(rule.by_minute, ICAL_BY_MINUTE_SIZE, 60);
+    const QList<int> seconds = values(rule.by_second, ICAL_BY_SECOND_SIZE, 60);
+    for (const int h : hours) {
+        for (const int m : minutes) {
+            for (const int sec : seconds) {
+                ++ruleSteps;
+                if (((h * 3600 + m * 60 + sec - from) % step + step) % step == 0)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 void addSeconds(icaltimetype& time, qint64 seconds)
 {
     icaltime_adjust(&time, static_cast<int>(seconds / 86400), 0, 0, static_cast<int>(seconds % 86400));
@@ -356,6 +469,7 @@ std::optional<bool> stepToGivenTime(
         }
         if (timeGiven(rule, next))
             return true;
+        ++ruleSteps;
         if (++misses > 2 * 86400)
             return std::nullopt;
         addSeconds(next, period);
@@ -375,7 +489,8 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
     icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
     if (rule.freq == ICAL_NO_RECURRENCE)
         return true;
-    if (!setPositionsCanMatch(rule))
+    if (!setPositionsCanMatch(rule) || namesNoDay(rule)
+        || (isSubDaily(rule) && missesEveryGivenTime(rule, start.time, periodSeconds(rule))))
         return false;
     giveWeekNumbersTheStartsWeekday(rule, start.time);
     const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start, context);
@@ -410,7 +525,12 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
     // the days it gives only: libical would step through every second of the
     // days between.
     const bool handStepped = subDaily && ruleDays.has_value();
-    icalrecur_iterator* it = plain || handStepped ? nullptr : icalrecur_iterator_new(rule, first);
+    icalrecur_iterator* it = nullptr;
+    if (!plain && !handStepped) {
+        ++ruleSteps;
+        ++libicalWalks;
+        it = icalrecur_iterator_new(rule, first);
+    }
     if (!plain && !handStepped && !it)
         return true;
     if (setStart) {
@@ -429,6 +549,8 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             reached, jumpTo->toTimeZone(utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local())).date().addDays(-2));
     std::optional<QDate> nextDay;
     for (int n = 0;; ++n) {
+        if (plain || handStepped)
+            ++ruleSteps;
         if (n >= kMaxIterations) {
             complete = false;
             break;
@@ -460,6 +582,7 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             t = next;
             addSeconds(next, period);
         } else {
+            ++ruleSteps;
             t = icalrecur_iterator_next(it);
         }
         if (icaltime_is_null_time(t))
@@ -539,6 +662,11 @@ void keepRuleInstants(const ICalItem::Series& series, const TimeContext& context
 }
 
 } // namespace
+
+RuleWalkCounts ruleWalkCounts()
+{
+    return { ruleSteps.load(std::memory_order_relaxed), libicalWalks.load(std::memory_order_relaxed) };
+}
 
 QByteArray withReadableSetPositions(const QByteArray& bytes)
 {

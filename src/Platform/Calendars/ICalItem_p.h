@@ -39,6 +39,16 @@ constexpr int kMaxInstancesPerWindow = 10000;
 // first (see ICalItem::Series::ruleInstants): 32 KiB at most per series.
 constexpr int kKeptRuleInstants = 4096;
 
+// What the walks of recurrence rules have cost in this process, on any
+// thread, counted rather than timed: the steps (days and instants looked
+// at, calls into libical's iterator), and how many walks were handed to
+// libical, whose search for a first instance is a cost of its own.
+struct RuleWalkCounts {
+    quint64 steps = 0;
+    quint64 libicalWalks = 0;
+};
+[[nodiscard]] RuleWalkCounts ruleWalkCounts();
+
 // One parsed .ics file: a VCALENDAR holding one item (a VEVENT or VTODO
 // master with its RECURRENCE-ID overrides and the VTIMEZONEs they use, or
 // only such overrides: instances of a series kept elsewhere). Edits change

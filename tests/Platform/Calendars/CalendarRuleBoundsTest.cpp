@@ -3,6 +3,8 @@
 // notice names the file whose repetition was cut.
 #include "CalendarFixture.h"
 
+#include "Platform/Calendars/ICalItem_p.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -158,4 +160,77 @@ TEST_F(CalendarRuleBounds, AnEditKeepsTheRuleAsTheFileSpelledIt)
     EXPECT_EQ(after.count("RRULE"), 1);
     EXPECT_EQ(startsOf(eventsBetween(utc(2026, 1, 1), utc(2028, 1, 1)), QStringLiteral("full")).size(), 8);
     expectNoLibicalNotes();
+}
+
+// A rule whose parts name no day, or no time its grid reaches, is found out
+// before any walk over it, and none is handed to libical: the read takes no
+// more steps than looking through the days of the 28-year cycle once per
+// window. A rule that gives
+// a day only rarely is not taken for one: its instance is there.
+TEST_F(CalendarRuleBounds, NeverMatchingRulesOfEveryFrequencyAreNotWalked)
+{
+    const char* never[] = {
+        "FREQ=SECONDLY;BYMONTH=11;BYMONTHDAY=-31",
+        "FREQ=SECONDLY;INTERVAL=2;BYSECOND=1",
+        "FREQ=MINUTELY;BYMONTH=6;BYMONTHDAY=31",
+        "FREQ=MINUTELY;INTERVAL=2;BYMINUTE=1",
+        "FREQ=HOURLY;BYMONTH=4;BYMONTHDAY=31",
+        "FREQ=HOURLY;INTERVAL=2;BYHOUR=10",
+        "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30",
+        "FREQ=DAILY;BYMONTH=9;BYMONTHDAY=31;BYDAY=MO",
+        "FREQ=WEEKLY;BYMONTH=4;BYMONTHDAY=31",
+        "FREQ=MONTHLY;BYMONTH=4;BYMONTHDAY=31",
+        "FREQ=MONTHLY;BYMONTH=2;BYDAY=5MO;BYMONTHDAY=1",
+        "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=31",
+        "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30,31",
+        "FREQ=YEARLY;BYMONTH=9;BYMONTHDAY=-31",
+        "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;BYMONTHDAY=1,2,3",
+    };
+    // Two windows, each looking through the cycle's days once.
+    constexpr quint64 bound = 2 * (28 * 366 + 10);
+    int file = 0;
+    for (const char* rule : never) {
+        SCOPED_TRACE(rule);
+        ++file;
+        writeIcs(calendar.path, QStringLiteral("never-%1.ics").arg(file),
+            QStringLiteral("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//EN\nBEGIN:VEVENT\nUID:never-%2\nDTSTAMP:20260101T000000Z\n"
+                           "DTSTART:20260105T090000Z\nDTEND:20260105T093000Z\nSUMMARY:Rule\nRRULE:%1\nEND:VEVENT\nEND:VCALENDAR\n")
+                .arg(QString::fromLatin1(rule))
+                .arg(file));
+        (void)awaitTask(store->events(utc(2025, 12, 1), utc(2025, 12, 2), std::nullopt)); // the file is indexed
+        const ical::RuleWalkCounts before = ical::ruleWalkCounts();
+        const QList<StoreEvent> january = awaitTask(store->events(utc(2026, 1, 1), utc(2026, 2, 1), std::nullopt));
+        const QList<StoreEvent> march = awaitTask(store->events(utc(2026, 3, 1), utc(2026, 4, 1), std::nullopt));
+        const ical::RuleWalkCounts after = ical::ruleWalkCounts();
+        EXPECT_LE(after.steps - before.steps, bound);
+        EXPECT_EQ(after.libicalWalks, before.libicalWalks);
+        // The start is the series' first occurrence, whatever its rule gives.
+        EXPECT_EQ(january.size(), 1);
+        EXPECT_TRUE(march.isEmpty());
+        QFile::remove(QDir(calendar.path).filePath(QStringLiteral("never-%1.ics").arg(file)));
+    }
+
+    struct Rare {
+        const char* rule;
+        QDateTime instance;
+    };
+    const Rare rare[] = {
+        { "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", utc(2028, 2, 29, 9) },
+        { "FREQ=YEARLY;BYMONTH=2;BYDAY=5SU", utc(2032, 2, 29, 9) },
+        { "FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=4,5", utc(2026, 5, 31, 9) },
+        { "FREQ=HOURLY;INTERVAL=5;BYHOUR=10", utc(2026, 1, 6, 10) },
+    };
+    for (const Rare& row : rare) {
+        SCOPED_TRACE(row.rule);
+        ++file;
+        writeIcs(calendar.path, QStringLiteral("rare-%1.ics").arg(file),
+            QStringLiteral("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//EN\nBEGIN:VEVENT\nUID:rare-%2\nDTSTAMP:20260101T000000Z\n"
+                           "DTSTART:20260105T090000Z\nDTEND:20260105T093000Z\nSUMMARY:Rule\nRRULE:%1\nEND:VEVENT\nEND:VCALENDAR\n")
+                .arg(QString::fromLatin1(row.rule))
+                .arg(file));
+        const QList<StoreEvent> read = awaitTask(store->events(row.instance.addDays(-1), row.instance.addDays(1), std::nullopt));
+        const bool found = std::any_of(read.cbegin(), read.cend(), [&](const StoreEvent& e) { return e.start == row.instance; });
+        EXPECT_TRUE(found);
+        QFile::remove(QDir(calendar.path).filePath(QStringLiteral("rare-%1.ics").arg(file)));
+    }
 }
