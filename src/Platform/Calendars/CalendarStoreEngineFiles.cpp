@@ -291,11 +291,14 @@ std::optional<QByteArray> CalendarStoreEngine::contentStamp(StoreEntity entity)
             const std::array<qint64, 6> parts { qint64(identity->device), qint64(identity->inode), identity->size, identity->modifiedNs,
                 identity->changedNs, qint64(identity->links) };
             add(QByteArrayView(reinterpret_cast<const char*>(parts.data()), qsizetype(sizeof parts)));
-            const auto cached = m_cache.find(dir.filePath(name));
+            const QString path = dir.filePath(name);
+            const auto cached = m_cache.find(path);
             if (cached != m_cache.end() && cached->identity != *identity) {
                 m_cache.erase(cached);
                 ++m_cacheGeneration;
             }
+            if (const auto summary = m_summaries.find(path); summary != m_summaries.end() && summary->identity != identityParts(*identity))
+                summary->verified = false;
         }
         const auto listed = m_listings.find(c.path);
         if (listed != m_listings.end() && listed->names != names)
