@@ -32,6 +32,46 @@ qint64 secondsOf(icaltimetype time)
     return icaltime_is_null_time(time) ? FileSummary::kNoStamp : qint64(icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone()));
 }
 
+// Where a series whose every rule has an UNTIL can have occurrences, in
+// seconds, with two days to spare either side (an UNTIL may be a date or a
+// wall time of any zone); none for a series without an end.
+std::optional<std::pair<qint64, qint64>> seriesSpan(const ical::ICalItem& item, const QTimeZone& local)
+{
+    const std::shared_ptr<const ical::ICalItem::Series> series = item.series(local);
+    if (!series)
+        return std::nullopt;
+    constexpr qint64 kSpare = 2 * 86400;
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    qint64 longest = series->length + series->allDayExtraDays * 86400;
+    for (const qint64 length : series->rdateLengths)
+        longest = std::max(longest, length);
+    const auto reach = [&](const QDateTime& start, qint64 end) {
+        first = std::min(first, start.toSecsSinceEpoch());
+        last = std::max(last, end);
+    };
+    if (!series->instancesOnly) {
+        if (!series->base.start.isValid())
+            return std::nullopt;
+        for (icalproperty* rule : series->rules) {
+            const icalrecurrencetype r = icalproperty_get_rrule(rule);
+            if (icaltime_is_null_time(r.until))
+                return std::nullopt;
+            last = std::max(last, secondsOf(r.until) + longest);
+        }
+        reach(series->base.start, series->base.start.toSecsSinceEpoch() + longest);
+        for (const QDateTime& rdate : series->rdates)
+            reach(rdate, rdate.toSecsSinceEpoch() + longest);
+    }
+    for (const ical::ICalItem::Moved& moved : series->moved) {
+        if (moved.start.isValid() && moved.end.isValid())
+            reach(moved.start, moved.end.toSecsSinceEpoch());
+    }
+    if (first > last)
+        return std::nullopt;
+    return std::pair { first - kSpare, last + 1 + kSpare };
+}
+
 } // namespace
 
 __attribute__((weak)) void calendarFileRead(const QString&) { }
@@ -61,13 +101,19 @@ void CalendarStoreEngine::summarize(const QString& path, const Cached& entry)
             if (icalproperty* p = icalcomponent_get_first_property(version, ICAL_LASTMODIFIED_PROPERTY))
                 s.lastModified = secondsOf(icalproperty_get_lastmodified(p));
         }
-        // A single event's span is its own; a repeating one is left open.
+        // A single event's span is its own; a series that ends reaches from
+        // its first start to its last end; an endless one is left open.
         if (!s.todo && !item->isRecurring() && !item->isInstanceSet()) {
             if (const std::optional<ical::ICalItem::Bounds> bounds = item->singleEventBounds(m_local);
                 bounds && bounds->start.isValid() && bounds->end.isValid()) {
                 s.from = bounds->start.toSecsSinceEpoch();
                 // A zero-length event counts where it starts.
                 s.to = std::max(bounds->end.toSecsSinceEpoch(), s.from + 1);
+            }
+        } else if (!s.todo) {
+            if (const auto span = seriesSpan(*item, m_local)) {
+                s.from = span->first;
+                s.to = span->second;
             }
         }
     }

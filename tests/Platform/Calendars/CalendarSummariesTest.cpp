@@ -58,6 +58,9 @@ protected:
         writeIcs(folder, QStringLiteral("weekly.ics"),
             wrap(QStringLiteral("BEGIN:VEVENT\nUID:weekly\nDTSTAMP:20240101T000000Z\nSUMMARY:weekly\nDTSTART:20240101T080000Z\n"
                                 "DTEND:20240101T090000Z\nRRULE:FREQ=WEEKLY\nEND:VEVENT\n")));
+        writeIcs(folder, QStringLiteral("ended.ics"),
+            wrap(QStringLiteral("BEGIN:VEVENT\nUID:ended\nDTSTAMP:20240101T000000Z\nSUMMARY:ended\nDTSTART:20240102T080000Z\n"
+                                "DTEND:20240102T090000Z\nRRULE:FREQ=WEEKLY;UNTIL=20240301T000000Z\nEND:VEVENT\n")));
         awaitTrustedStamps(folder);
         // The first start reads every file.
         EXPECT_EQ(titlesInWeek(), (QStringList { QStringLiteral("weekly"), QStringLiteral("inside") }));
@@ -110,6 +113,9 @@ TEST_F(CalendarSummaries, AStartReadsOnlyWhatTheWeekReaches)
     // Another month reads the files that lie there.
     EXPECT_EQ(eventsBetween(local(2024, 7, 15), local(2024, 7, 22)).size(), 2);
     EXPECT_EQ(reads(), QStringList { QStringLiteral("later.ics") });
+    // A series that ended is read for a week it reaches.
+    EXPECT_EQ(eventsBetween(local(2024, 2, 26), local(2024, 3, 4)).size(), 2);
+    EXPECT_EQ(reads(), QStringList { QStringLiteral("ended.ics") });
 }
 
 // Another program moves an event into the week while the app is closed, in
@@ -173,7 +179,7 @@ TEST_F(CalendarSummaries, AMissingOldOrDamagedFileIsMadeAgain)
         start();
         EXPECT_EQ(titlesInWeek(), (QStringList { QStringLiteral("weekly"), QStringLiteral("inside") }));
         EXPECT_EQ(eventsBetween(local(2024, 6, 1), local(2024, 8, 1)).size(), 3 + 9);
-        EXPECT_EQ(reads().size(), 4);
+        EXPECT_EQ(reads().size(), 5);
         start();
         EXPECT_EQ(titlesInWeek(), (QStringList { QStringLiteral("weekly"), QStringLiteral("inside") }));
         EXPECT_EQ(reads(), (QStringList { QStringLiteral("inside.ics"), QStringLiteral("weekly.ics") }));
