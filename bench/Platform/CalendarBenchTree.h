@@ -58,11 +58,14 @@ struct CalendarBenchTree {
     // stamps could still miss a change); a real store's files are older.
     static void settle() { QThread::msleep(150); }
 
-    [[nodiscard]] std::unique_ptr<CalendarStore> freshStore() const
+    // With `summariesFile`, the store keeps what it knows of each file
+    // there, as the app's does from one start to the next.
+    [[nodiscard]] std::unique_ptr<CalendarStore> freshStore(const QString& summariesFile = {}) const
     {
         CalendarStore::Options options;
         options.localZone = QTimeZone("Europe/Berlin");
         options.watchMode = watchMode;
+        options.summariesFile = summariesFile;
         return std::make_unique<CalendarStore>(*defaults, *consent, options);
     }
 

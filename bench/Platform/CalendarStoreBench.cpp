@@ -129,6 +129,50 @@ void BM_CalendarColdMonthQuery(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// A start's first week over `count` files (a third weekly over the year):
+// with the summaries the last start kept (kept:1), it reads only the files
+// the week reaches; without (kept:0, its floor's opposite: every file read
+// and parsed, as a first start does). Resident memory once loaded is
+// reported beside it.
+void BM_CalendarStartWeek(benchmark::State& state)
+{
+    CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    const bool kept = state.range(1) != 0;
+    const QString summaries = kept ? tree.dir.filePath(QStringLiteral("data/Vantle/calendar-files.cache")) : QString();
+    const QDateTime weekStart(QDate(2024, 6, 10), QTime(0, 0), Qt::UTC);
+    if (kept) {
+        auto first = tree.freshStore(summaries);
+        QCoro::waitFor(first->events(weekStart, weekStart.addDays(7), std::nullopt));
+    }
+    qsizetype found = 0;
+    qint64 resident = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = tree.freshStore(summaries);
+        const qint64 before = statusField("VmRSS:");
+        state.ResumeTiming();
+        found = QCoro::waitFor(start->events(weekStart, weekStart.addDays(7), std::nullopt)).size();
+        state.PauseTiming();
+        resident = statusField("VmRSS:") - before;
+        start.reset();
+        state.ResumeTiming();
+    }
+    state.counters["occurrences"] = static_cast<double>(found);
+    state.counters["rss_growth_MiB"] = static_cast<double>(resident) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_CalendarStartWeek)
+    ->ArgNames({ "files", "kept" })
+    ->Args({ 2600, 0 })
+    ->Args({ 2600, 1 })
+    ->Args({ 13000, 0 })
+    ->Args({ 13000, 1 })
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 // The reference: libical alone over the same files, its own expansion of
 // every VEVENT into the month, start and end kept per occurrence.
 struct RawOccurrences {

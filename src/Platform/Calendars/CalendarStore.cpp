@@ -6,6 +6,8 @@
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 
+#include <QDir>
+
 namespace vantle {
 
 CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent)
@@ -13,8 +15,8 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
     , m_defaults(defaults)
     , m_consent(consent)
     , m_queue(std::make_unique<SerialQueue>(QStringLiteral("com.vantle.app.calendars")))
-    , m_engine(std::make_unique<CalendarStoreEngine>(
-          defaults, consent, options.localZone, options.clock, options.watchMode == DirectoryWatcher::Mode::automatic))
+    , m_engine(std::make_unique<CalendarStoreEngine>(defaults, consent, options.localZone, options.clock,
+          options.watchMode == DirectoryWatcher::Mode::automatic, options.summariesFile))
     , m_watcher(options.watchMode, options.debounce)
 {
     connect(&m_watcher, &DirectoryWatcher::changed, this, [this] {
@@ -42,8 +44,19 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
     updateWatchedRoots();
 }
 
+namespace {
+
+CalendarStore::Options standardOptions()
+{
+    CalendarStore::Options options;
+    options.summariesFile = QDir(Paths::appDataDir()).filePath(QStringLiteral("calendar-files.cache"));
+    return options;
+}
+
+} // namespace
+
 CalendarStore::CalendarStore(QObject* parent)
-    : CalendarStore(UserDefaults::standard(), AccessConsent::shared(), Options {}, parent)
+    : CalendarStore(UserDefaults::standard(), AccessConsent::shared(), standardOptions(), parent)
 { }
 
 CalendarStore::~CalendarStore()

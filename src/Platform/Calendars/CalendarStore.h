@@ -65,6 +65,9 @@ public:
         std::shared_ptr<Clock> clock; // stamps; the system clock when null
         DirectoryWatcher::Mode watchMode = DirectoryWatcher::Mode::automatic;
         std::chrono::milliseconds debounce { 250 };
+        // Where what is known of each file is kept from run to run, so a
+        // start reads only the files that changed; empty for nowhere.
+        QString summariesFile;
     };
 
     CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent = nullptr);

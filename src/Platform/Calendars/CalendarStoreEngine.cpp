@@ -100,12 +100,24 @@ QString CalendarStoreEngine::uidForIdentifier(const QString& identifier)
 }
 
 CalendarStoreEngine::CalendarStoreEngine(
-    UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal)
+    UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal, QString summariesFile)
     : m_defaults(defaults)
     , m_consent(consent)
     , m_local(std::move(local))
     , m_clock(clock ? std::move(clock) : Clock::system())
+    , m_summariesFile(std::move(summariesFile))
 {
+    if (!m_summariesFile.isEmpty())
+        m_summaries = readFileSummaries(m_summariesFile);
+    // The index starts from what the files held last time; every use checks it.
+    for (auto it = m_summaries.cbegin(); it != m_summaries.cend(); ++it) {
+        if (!it->readable)
+            continue;
+        QHash<QString, QString>& index = m_pathByUid[it->todo ? 1 : 0];
+        const auto known = index.constFind(it->uid);
+        if (known == index.cend() || it->isLaterVersionOf(m_summaries.value(*known)))
+            index.insert(it->uid, it.key());
+    }
     if (journal) {
         m_journal = std::make_unique<ChangeJournal>();
         if (!m_journal->isRunning())
@@ -113,7 +125,11 @@ CalendarStoreEngine::CalendarStoreEngine(
     }
 }
 
-CalendarStoreEngine::~CalendarStoreEngine() = default;
+CalendarStoreEngine::~CalendarStoreEngine()
+{
+    m_summariesWrittenAt = 0;
+    keepSummaries();
+}
 
 QDateTime CalendarStoreEngine::now() const
 {
@@ -342,6 +358,13 @@ void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
         for (const QString& name : std::as_const(listed.names)) {
             const QString path = dir.filePath(name);
             const auto cached = m_cache.constFind(path);
+            if (cached == m_cache.cend()) {
+                if (const FileSummary* summary = currentSummary(folder, path, name, false)) {
+                    if (!summary->problem.isEmpty())
+                        unreadable << name + QStringLiteral(": ") + summary->problem;
+                    continue;
+                }
+            }
             const Cached* entry = cached != m_cache.cend() ? &*cached
                 : folder >= 0                              ? readFirstTime(folder, path, name)
                                                            : entryFor(path, identityOf(path));

@@ -74,6 +74,9 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
     QStringList partPaths; // the file of each part
     qsizetype total = 0;
     applyJournal();
+    const quint64 query = ++m_queries;
+    const qint64 fromSecs = from.toSecsSinceEpoch();
+    const qint64 toSecs = (to.toMSecsSinceEpoch() + 999) / 1000; // whole seconds, never short of the window
     for (const CalendarCollection& c : collections(StoreEntity::events)) {
         if (calendarIds && !calendarIds->contains(c.id))
             continue;
@@ -98,6 +101,13 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             const QString path = dir.filePath(name);
             Cached* found = nullptr;
             const auto cached = m_cache.find(path);
+            if (cached == m_cache.end() && !symlinks.contains(name)) {
+                // Known from an earlier read, this run or the last: a reminder,
+                // an unreadable file or an event outside the window is not read.
+                if (const FileSummary* summary = currentSummary(folder, path, name, trusted);
+                    summary && (summary->todo || !summary->readable || summary->to <= fromSecs || summary->from >= toSecs))
+                    continue;
+            }
             if (trusted && cached != m_cache.end() && !cached->racy && cached->identity.links == 1 && !symlinks.contains(name)) {
                 found = &*cached;
             } else if (folder >= 0 && cached == m_cache.end()) {
@@ -109,6 +119,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
                 continue;
             // Nothing below touches the cache, so the entry stays put.
             Cached& entry = *found;
+            entry.usedAt = query;
             const std::shared_ptr<ical::ICalItem> item = entry.item;
             if (!entry.shapeKnown) {
                 entry.single = item->singleEventBounds(m_local);
@@ -164,6 +175,8 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
         if (!trusted && m_journal && m_journal->isWatching(c.path))
             m_walked.insert(c.path);
     }
+    releaseUnusedItems();
+    keepSummaries();
     // One item's occurrences are in order already: they are handed out as
     // they are kept, shared rather than copied.
     if (parts.size() == 1)

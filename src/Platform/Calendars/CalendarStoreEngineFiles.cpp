@@ -291,11 +291,14 @@ std::optional<QByteArray> CalendarStoreEngine::contentStamp(StoreEntity entity)
             const std::array<qint64, 6> parts { qint64(identity->device), qint64(identity->inode), identity->size, identity->modifiedNs,
                 identity->changedNs, qint64(identity->links) };
             add(QByteArrayView(reinterpret_cast<const char*>(parts.data()), qsizetype(sizeof parts)));
-            const auto cached = m_cache.find(dir.filePath(name));
+            const QString path = dir.filePath(name);
+            const auto cached = m_cache.find(path);
             if (cached != m_cache.end() && cached->identity != *identity) {
                 m_cache.erase(cached);
                 ++m_cacheGeneration;
             }
+            if (const auto summary = m_summaries.find(path); summary != m_summaries.end() && summary->identity != identityParts(*identity))
+                summary->verified = false;
         }
         const auto listed = m_listings.find(c.path);
         if (listed != m_listings.end() && listed->names != names)
@@ -439,6 +442,7 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     Cached entry;
     entry.identity = *identity;
     entry.racy = isRacy(*identity);
+    calendarFileRead(path);
     QString error;
     if (const std::optional<QByteArray> bytes
         = openFile >= 0 ? readWholeFile(openFile, identity->size, &error) : readWholeFile(path, identity->size, &error)) {
@@ -485,13 +489,17 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
             index.insert(item.uid(), path);
     }
     ++m_cacheGeneration;
-    return &*m_cache.insert(path, entry);
+    Cached* kept = &*m_cache.insert(path, entry);
+    summarize(path, *kept);
+    return kept;
 }
 
 void CalendarStoreEngine::forget(const QString& path)
 {
     if (m_cache.remove(path))
         ++m_cacheGeneration;
+    if (const auto summary = m_summaries.find(path); summary != m_summaries.end())
+        summary->verified = false;
 }
 
 QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarCollection& collection)
@@ -515,25 +523,24 @@ const QSet<QString>& CalendarStoreEngine::hiddenCopies(const QString& folder)
     Listing& listed = m_listings[folder];
     if (listed.hiddenAt == m_cacheGeneration)
         return listed.hidden;
+    // Every file read has its summary; one never read is read now.
     const QDir dir(folder);
     for (const QString& name : names) {
-        if (const QString path = dir.filePath(name); !m_cache.contains(path))
+        if (const QString path = dir.filePath(name); !m_summaries.contains(path) && !m_cache.contains(path))
             (void)load(path);
     }
-    // The cache holds every file now; nothing below changes it.
     QHash<QString, QString> shown; // kind and UID -> path
     QSet<QString> hidden;
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
-        const auto cached = m_cache.constFind(path);
-        if (cached == m_cache.cend() || !cached->item)
+        const auto summary = m_summaries.constFind(path);
+        if (summary == m_summaries.cend() || !summary->readable)
             continue;
-        const ical::ICalItem& item = *cached->item;
-        const QString key = (item.isTodo() ? QLatin1Char('t') : QLatin1Char('e')) + item.uid();
+        const QString key = (summary->todo ? QLatin1Char('t') : QLatin1Char('e')) + summary->uid;
         const auto held = shown.find(key);
         if (held == shown.end()) {
             shown.insert(key, path);
-        } else if (item.isLaterVersionOf(*m_cache.constFind(*held)->item)) {
+        } else if (summary->isLaterVersionOf(*m_summaries.constFind(*held))) {
             hidden.insert(*held);
             *held = path;
         } else {
@@ -655,14 +662,13 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     // older one, whatever clock stamped it: else the edit would vanish.
     std::unique_ptr<ical::ICalItem> ahead;
     if (!moving && !currentPath.isEmpty()) {
-        for (const QString& copy : hiddenCopies(collection.path)) {
-            const auto other = m_cache.constFind(copy);
-            if (other == m_cache.cend() || !other->item || other->item->uid() != item.uid() || other->item->isTodo() != item.isTodo()
-                || !other->item->isLaterVersionOf(item))
+        for (const QString& copy : QSet<QString>(hiddenCopies(collection.path))) {
+            const std::shared_ptr<ical::ICalItem> other = load(copy);
+            if (!other || other->uid() != item.uid() || other->isTodo() != item.isTodo() || !other->isLaterVersionOf(item))
                 continue;
             if (!ahead)
                 ahead = item.clone();
-            ahead->stayAheadOf(*other->item);
+            ahead->stayAheadOf(*other);
         }
     }
     const std::optional<QByteArray> bytes = (ahead ? *ahead : item).serialize();

@@ -4,6 +4,7 @@
 #include "Platform/Calendars/CalendarSource.h"
 #include "Platform/Calendars/CalendarStoreEngineFiles_p.h"
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/Calendars/FileSummaries_p.h"
 #include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreEventDraft.h"
@@ -41,6 +42,11 @@ enum class CalendarMoveStep { intentRecorded, targetWritten, sourceRemoved };
 // step, leaving the files as a kill there would, to test the recovery.
 void calendarMoveStepReached(CalendarMoveStep step);
 
+// Called right before the store reads an .ics file. The library's own
+// definition does nothing; the store's tests link one of theirs that counts
+// the reads, to tell which files a start reads.
+void calendarFileRead(const QString& path);
+
 // The vdir roots the user added beside the local one.
 inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
 // The collections the store chose as its defaults for new events and new
@@ -61,8 +67,10 @@ class CalendarStoreEngine
 public:
     // With `journal`, folders are watched for changes: a query then checks
     // only the files named in the notices since the last one, not every file.
-    CalendarStoreEngine(
-        UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false);
+    // With `summariesFile`, what is known of each file without reading it
+    // is kept there from run to run (see FileSummary).
+    CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false,
+        QString summariesFile = {});
     ~CalendarStoreEngine();
 
     // Creates the default root with a "Calendar" and a "Reminders" collection
@@ -184,6 +192,7 @@ private:
         std::optional<ical::ICalItem::Bounds> single;
         bool shapeKnown = false; // `single` was looked for
         std::optional<Window> window;
+        quint64 usedAt = 0; // the last query that reached it (m_queries)
     };
     struct Listing {
         FileIdentity folder;
@@ -246,6 +255,17 @@ private:
     // Drops the file's cache entry: it is read again on next use.
     void forget(const QString& path);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
+    [[nodiscard]] static std::array<qint64, 6> identityParts(const FileIdentity& identity);
+    // Records what a start needs of the file just read into `entry`.
+    void summarize(const QString& path, const Cached& entry);
+    // The summary of a file the cache lacks, when it still tells the file
+    // as it is (checked by one stat, or not at all in a trusted folder).
+    [[nodiscard]] const FileSummary* currentSummary(int folder, const QString& path, const QString& name, bool trusted);
+    // Writes the summaries out when they changed, at most every few seconds.
+    void keepSummaries();
+    // Lets go of parsed items no recent query reached, once there are many:
+    // their summaries tell the next query whether it needs them.
+    void releaseUnusedItems();
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] const Listing& listingOf(const QString& folder);
     // Takes in the journal's notices: named files are read again, folders
@@ -327,6 +347,11 @@ private:
     // kept by the loads (the later version of two), and checked against the
     // file and the folder's hidden copies on every use.
     QHash<QString, QString> m_pathByUid[2];
+    FileSummaries m_summaries;
+    QString m_summariesFile; // empty: not kept from run to run
+    bool m_summariesChanged = false;
+    qint64 m_summariesWrittenAt = 0; // steady-clock ms
+    quint64 m_queries = 0; // queries of events so far
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
     QSet<QString> m_swept; // roots already cleared of our leftovers
     std::unique_ptr<ChangeJournal> m_journal;

@@ -634,6 +634,13 @@ bool forEachCountedInstant(const ICalItem::Series& series, qsizetype r, const Ti
 void keepRuleInstants(const ICalItem::Series& series, const TimeContext& context)
 {
     ICalItem::Series::RuleInstants& keep = series.ruleInstants;
+    // The first window walks only its own stretch of the rules, as for an
+    // endless series: a cold month over thousands of series would otherwise
+    // walk every instant of each. A second window (a month step) keeps them.
+    if (!keep.asked) {
+        keep.asked = true;
+        return;
+    }
     keep.known = true;
     for (icalproperty* rule : series.rules) {
         const icalrecurrencetype r = icalproperty_get_rrule(rule);

@@ -115,12 +115,13 @@ public:
         QList<Moved> moved; // the overrides that are not excluded, by recurrence id
         bool instancesOnly = false; // no master: the overrides are the occurrences
         // Every instant the rules give a series that ends (each rule has a
-        // COUNT or an UNTIL), in order, worked out by the first window that
+        // COUNT or an UNTIL), in order, worked out by the second window that
         // asks: later windows take their part of it by a binary search rather
         // than walking the rules from the start again. Left unkept for an
         // endless series (its walk jumps close to the window) and for one of
         // more than kKeptRuleInstants instants.
         struct RuleInstants {
+            bool asked = false; // a first window came (it walks its own stretch)
             bool known = false;
             bool kept = false;
             QList<QDateTime> instants;
