@@ -664,7 +664,9 @@ TEST_F(SettingsWindow, TheNotesSwitchHidesTheSidebarRow)
 // every row read by its title as the keys reach it.
 TEST_F(SettingsWindow, EverySectionIsWalkedByKeysBesideAScreenReader)
 {
-    QAccessible::setActive(true);
+    // On the bus accessibility is on from the start, as beside a running
+    // screen reader; it is not turned on here (turned on late, every control
+    // would take back its own role).
     navigation.setSection(SidebarSection::settings);
     ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("generalSettingsView")) != nullptr; }, 10000));
     settle();
@@ -689,6 +691,10 @@ TEST_F(SettingsWindow, EverySectionIsWalkedByKeysBesideAScreenReader)
         deliverPostedWork();
         ASSERT_TRUE(keys(QStringLiteral("Escape")));
         settle();
+        // Read by its title, the one shown.
         EXPECT_EQ(accessibleFocus(window.get()).name, section.title);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->state().selected);
     }
 }
