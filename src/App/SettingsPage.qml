@@ -114,9 +114,12 @@ Item {
         }
     }
 
-    // One page column per section: a new section replaces it.
+    // One page column per section: a new section replaces it. The one
+    // replaced is hidden whole before it goes, so that taking it apart
+    // announces nothing to assistive tools.
     Repeater {
         model: [pageModel.selected]
+        onItemRemoved: (index, item) => QuietTeardown.hide(item)
         delegate: Flickable {
             id: pageColumn
             required property string modelData

@@ -150,6 +150,18 @@ TEST_F(FeedbackWindow, CtrlReturnSendsTheTypedReportOnce)
     EXPECT_TRUE(item(QStringLiteral("feedbackTitleField"))->property("text").toString().isEmpty());
 }
 
+// Tab leaves the description as it leaves every other field, and types nothing into it.
+TEST_F(FeedbackWindow, TabLeavesTheDescription)
+{
+    QQuickItem* area = item(QStringLiteral("feedbackDescriptionArea"));
+    ASSERT_TRUE(click(area));
+    ASSERT_TRUE(type(QStringLiteral("Steps")));
+    ASSERT_TRUE(test::spinUntil([&] { return area->hasActiveFocus() && harness.services->feedback().details() == QStringLiteral("Steps"); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+    ASSERT_TRUE(test::spinUntil([&] { return !area->hasActiveFocus() && window->activeFocusItem() != nullptr; }));
+    EXPECT_EQ(harness.services->feedback().details(), QStringLiteral("Steps"));
+}
+
 TEST_F(FeedbackWindow, PasteAttachesAPngAnotherClientOffers)
 {
     QImage image(320, 200, QImage::Format_RGB32);

@@ -186,7 +186,8 @@ TEST_F(PermissionsWindow, OpenSettingsGrantAndRevokeWithRealClicks)
     EXPECT_FALSE(harness.permissions->isMonitoring());
 }
 
-// Keys only: Tab to "Revoke Calendars", Space, Return on the dialog. The
+// Keys only: Tab to "Revoke Calendars", Space, Return on the dialog, which
+// opens on Cancel and so cancels; again, Shift+Tab to "Revoke" and Return. The
 // revoke makes the rows anew; the keys go to the row's new action ("Grant
 // Calendars"), never to a hidden button or a container of the page.
 TEST_F(PermissionsWindow, TheKeysAfterARevokeByKeysGoToTheRowsNewAction)
@@ -214,6 +215,16 @@ TEST_F(PermissionsWindow, TheKeysAfterARevokeByKeysGoToTheRowsNewAction)
     QObject* model = qvariant_cast<QObject*>(view->property("model"));
     ASSERT_TRUE(model);
     ASSERT_TRUE(spinUntil([&] { return model->property("pendingRevoke").toString() == QStringLiteral("calendars"); }));
+    settle();
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return model->property("pendingRevoke").toString().isEmpty(); }));
+    settle();
+    EXPECT_EQ(chip(QStringLiteral("calendars")), QStringLiteral("Granted")) << "Return on the opened dialog revoked";
+    ASSERT_TRUE(onRevoke()) << "the keys did not come back to Revoke Calendars";
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    ASSERT_TRUE(spinUntil([&] { return model->property("pendingRevoke").toString() == QStringLiteral("calendars"); }));
+    settle();
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("shift+Tab") }));
     settle();
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
     ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Not requested"); }));

@@ -18,6 +18,7 @@
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "FeatureUI/Settings/SettingsSections.h"
 #include "NotchKit/NotchPanel.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/GlobalShortcuts/X11GlobalShortcutBackend.h"
@@ -25,6 +26,7 @@
 #include "Platform/X11Desktop/X11Desktop.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
+#include "support/KeyboardReach.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/SettingsFakes.h"
@@ -32,6 +34,7 @@
 #include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -651,4 +654,47 @@ TEST_F(SettingsWindow, TheNotesSwitchHidesTheSidebarRow)
     }));
     EXPECT_NE(sidebarRow(QStringLiteral("calendar")), nullptr);
     UserDefaults::standard().remove(QStringLiteral("sidebar.hiddenSections"));
+}
+
+// A keyboard user beside a screen reader walks every section: Tab to it,
+// Space shows it, Escape, and on to the next; each page the next one
+// replaces is taken apart while the accessibility bridge follows every
+// change (ctest also runs this case under tests/support/with-a11y-bus, with
+// a listener on the accessibility bus). The walk ends with the window alive,
+// every row read by its title as the keys reach it.
+TEST_F(SettingsWindow, EverySectionIsWalkedByKeysBesideAScreenReader)
+{
+    // On the bus accessibility is on from the start, as beside a running
+    // screen reader; it is not turned on here (turned on late, every control
+    // would take back its own role).
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("generalSettingsView")) != nullptr; }, 10000));
+    settle();
+    QQuickItem* back = item(QStringLiteral("settingsBackRow"));
+    ASSERT_TRUE(back);
+    back->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(spinUntil([&] { return back->hasActiveFocus(); }));
+
+    QQuickItem* header = item(QStringLiteral("settingsPageHeader"));
+    for (const SettingsSectionInfo& section : SettingsSections::all()) {
+        SCOPED_TRACE(section.rawValue.toStdString());
+        QQuickItem* row = item(QStringLiteral("settingsSection_") + section.rawValue);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(keys(QStringLiteral("Tab")));
+        ASSERT_TRUE(spinUntil([&] { return row->hasActiveFocus(); }));
+        ASSERT_TRUE(keys(QStringLiteral("space")));
+        ASSERT_TRUE(spinUntil([&] {
+            header = item(QStringLiteral("settingsPageHeader"));
+            return header && header->property("title").toString() == section.title;
+        }));
+        // The replaced page goes now, with the bridge reading along.
+        deliverPostedWork();
+        ASSERT_TRUE(keys(QStringLiteral("Escape")));
+        settle();
+        // Read by its title, the one shown.
+        EXPECT_EQ(accessibleFocus(window.get()).name, section.title);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->state().selected);
+    }
 }

@@ -23,6 +23,10 @@ T.Popup {
     signal triggered(int index)
     signal dismissed()
 
+    // The keys start on the Cancel button instead (where there is one), so
+    // Return alone never runs a question whose answer cannot be taken back.
+    property bool opensOnCancel: false
+
     property bool choosing: false
     // What had the keys before the dialog: they go back to it as it closes.
     property Item keysBefore: null
@@ -44,7 +48,8 @@ T.Popup {
     onAboutToShow: root.keysBefore = (root.parent as Item)?.Window.activeFocusItem ?? null
     onOpened: {
         choosing = false;
-        const slot = buttonRepeater.itemAt(root.defaultButton()) as Loader;
+        const cancel = root.indexOfRole(true);
+        const slot = buttonRepeater.itemAt(root.opensOnCancel && cancel >= 0 ? cancel : root.defaultButton()) as Loader;
         if (slot && slot.item)
             (slot.item as Item).forceActiveFocus(Qt.TabFocusReason);
     }

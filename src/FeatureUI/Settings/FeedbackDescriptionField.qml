@@ -51,6 +51,14 @@ Item {
             selectedTextColor: Theme.colors.textPrimary
             background: null
             Accessible.name: "Description"
+            // Tab leaves the field as it leaves any other (the description
+            // is prose, no place for a tab character); Shift+Tab already does.
+            Keys.onTabPressed: event => {
+                const next = area.nextItemInFocusChain(true);
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason);
+                event.accepted = true;
+            }
             Keys.onPressed: event => {
                 if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ControlModifier))
                     event.accepted = true;

@@ -100,6 +100,7 @@ SettingsColumn {
     ConfirmationDialog {
         id: revokeDialog
         objectName: "revokeDialog"
+        opensOnCancel: true
         title: pageModel.confirmationTitle
         message: pageModel.confirmationMessage
         buttons: [
