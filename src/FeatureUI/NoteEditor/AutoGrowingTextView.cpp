@@ -367,7 +367,10 @@ void AutoGrowingTextView::watchFlickable(bool watch)
 
 void AutoGrowingTextView::caretMoved()
 {
-    if (!hasActiveFocus() || m_editingInternally)
+    // A pointer drag moves the caret as it selects, and scrolls by itself;
+    // only a caret moved by keys or by an edit is brought into view.
+    if (!hasActiveFocus() || m_editingInternally || QGuiApplication::mouseButtons() != Qt::NoButton
+        || (m_selection && m_selection->isActive()))
         return;
     m_followsCaret = true;
     reveal(m_textEdit->property("cursorPosition").toInt());
