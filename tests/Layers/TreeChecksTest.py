@@ -19,7 +19,7 @@ ROOT = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.path.join(o
 
 def unread(folder, names):
     """What neither script reads: data, images, generated files."""
-    return [n for n in names if os.path.isfile(os.path.join(folder, n)) and not n.endswith((".h", ".cpp", ".qml", ".md", ".txt"))]
+    return [n for n in names if os.path.isfile(os.path.join(folder, n)) and not n.endswith((".h", ".cpp", ".qml", ".md", ".txt", ".cmake", ".py", ".js"))]
 
 
 def link_or_copy(source, target):
@@ -43,11 +43,12 @@ def write(path, text):
 
 class PlantedTree(unittest.TestCase):
     script = None
+    folders = ("src", "docs")
 
     @classmethod
     def setUpClass(cls):
         cls.pristine = tempfile.mkdtemp(prefix="vantle-tree-")
-        for folder in ("src", "docs"):
+        for folder in cls.folders:
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(cls.pristine, folder), ignore=unread)
 
     @classmethod
@@ -59,7 +60,7 @@ class PlantedTree(unittest.TestCase):
         # so the pristine copy never changes.
         self.tree = tempfile.mkdtemp(prefix="vantle-planted-")
         self.addCleanup(shutil.rmtree, self.tree)
-        for folder in ("src", "docs"):
+        for folder in self.folders:
             shutil.copytree(os.path.join(self.pristine, folder), os.path.join(self.tree, folder), copy_function=link_or_copy)
 
     def run_check(self):
@@ -159,6 +160,28 @@ class CheckLayers(PlantedTree):
         self.edit_map("| nothing |\n| `Day/`", "| Notch: a cycle |\n| `Day/`")
         status, findings = self.run_check()
         self.assertEqual(status, 2)
+
+
+class CheckMap(PlantedTree):
+    script = "check-map"
+    # The map names support files of the tests, the benchmarks and the build too.
+    folders = ("src", "docs", "tests", "bench", "cmake")
+
+    def test_the_tree_passes(self):
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_a_code_folder_without_a_line_fails(self):
+        self.append("src/FeatureUI/Focus/Planted/PlantedModel.h", "#pragma once")
+        # A folder of data only needs no line.
+        self.append("src/FeatureUI/Focus/PlantedData/sounds.txt", "chime")
+        self.assertEqual(self.run_check(), (1, ["src/FeatureUI/Focus/Planted/: no line in docs/ARCHITECTURE.md names it (`FeatureUI/Focus/Planted/`)"]))
+
+    def test_a_named_file_that_is_gone_fails(self):
+        line = self.append("docs/ARCHITECTURE.md", "Planted: `Platform/GoneClock.h`, `GoneView.qml`, `Platform/Clock.h` and the profile's `gone.json`.")
+        self.assertEqual(self.run_check(), (1, [
+            f"docs/ARCHITECTURE.md:{line}: names `Platform/GoneClock.h`, which is no file of the tree",
+            f"docs/ARCHITECTURE.md:{line}: names `GoneView.qml`, which is no file of the tree",
+        ]))
 
 
 class CheckStyle(PlantedTree):
