@@ -11,12 +11,14 @@ namespace {
 template<class Draft> EditMerge<Draft> merged(const Draft& base, const Draft& mine, const Draft& theirs)
 {
     EditMerge<Draft> result { theirs, {} };
+    // A field's members are a tuple of references (std::tie), so the merged
+    // draft's tuple is taken by value and assigning to it writes the members.
     forEachDraftField(
-        [&](const char* name, const auto& was, const auto& wanted, auto now) {
-            if (wanted == was || wanted == now)
+        [&](const char* name, const auto& was, const auto& wanted, auto mergedMembers) {
+            if (wanted == was || wanted == mergedMembers)
                 return;
-            if (now == was)
-                now = wanted;
+            if (mergedMembers == was)
+                mergedMembers = wanted;
             else
                 result.conflicts << QString::fromLatin1(name);
         },

@@ -67,4 +67,22 @@ template<class T> QCoro::Task<Captured<T>> captured(QCoro::Task<T> task)
     co_return outcome;
 }
 
+// Awaits `task` and throws `map(error)` in place of an `Error` it throws, so
+// a client speaks its own error type over a store's:
+//
+//     return rethrownMapped<CalendarStoreError>(std::move(task), &providerError);
+template<class Error, class T, class Map> QCoro::Task<T> rethrownMapped(QCoro::Task<T> task, Map map)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            T result = co_await std::move(task);
+            co_return result;
+        }
+    } catch (const Error& error) {
+        throw map(error);
+    }
+}
+
 } // namespace vantle

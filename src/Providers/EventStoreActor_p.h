@@ -7,12 +7,12 @@
 #include "CoreModels/ProviderError.h"
 #include "Platform/Calendars/CalendarStore.h"
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/CapturedTask.h"
 #include "Providers/EventStoreActor.h"
 
 #include <QCoroTask>
 
 #include <optional>
-#include <type_traits>
 
 namespace vantle {
 
@@ -37,16 +37,7 @@ StoreEventRef refOf(const EventID& id);
 // the store's sentence, or underlying with it).
 template<class T> QCoro::Task<T> mapped(QCoro::Task<T> task)
 {
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(task);
-        } else {
-            T result = co_await std::move(task);
-            co_return result;
-        }
-    } catch (const CalendarStoreError& error) {
-        throw providerError(error);
-    }
+    return rethrownMapped<CalendarStoreError>(std::move(task), &providerError);
 }
 
 } // namespace detail

@@ -2,9 +2,8 @@
 
 #include "Platform/Calendars/CalendarStore.h"
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/CapturedTask.h"
 #include "RemindersStore/ReminderKitError.h"
-
-#include <type_traits>
 
 namespace vantle {
 
@@ -19,16 +18,8 @@ ReminderKitError mapped(const CalendarStoreError& error, const QString& notFound
 
 template<class T> QCoro::Task<T> guarded(QCoro::Task<T> task, QString notFoundMessage)
 {
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(task);
-        } else {
-            T result = co_await std::move(task);
-            co_return result;
-        }
-    } catch (const CalendarStoreError& error) {
-        throw mapped(error, notFoundMessage);
-    }
+    return rethrownMapped<CalendarStoreError>(
+        std::move(task), [message = std::move(notFoundMessage)](const CalendarStoreError& error) { return mapped(error, message); });
 }
 
 QString reminderNotFound(const QString& identifier)

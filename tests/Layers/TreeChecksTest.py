@@ -19,7 +19,7 @@ ROOT = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.path.join(o
 
 def unread(folder, names):
     """What neither script reads: data, images, generated files."""
-    return [n for n in names if os.path.isfile(os.path.join(folder, n)) and not n.endswith((".h", ".cpp", ".qml", ".md", ".txt"))]
+    return [n for n in names if os.path.isfile(os.path.join(folder, n)) and not n.endswith((".h", ".cpp", ".qml", ".md", ".txt", ".cmake", ".py", ".js"))]
 
 
 def link_or_copy(source, target):
@@ -43,11 +43,12 @@ def write(path, text):
 
 class PlantedTree(unittest.TestCase):
     script = None
+    folders = ("src", "docs")
 
     @classmethod
     def setUpClass(cls):
         cls.pristine = tempfile.mkdtemp(prefix="vantle-tree-")
-        for folder in ("src", "docs"):
+        for folder in cls.folders:
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(cls.pristine, folder), ignore=unread)
 
     @classmethod
@@ -59,7 +60,7 @@ class PlantedTree(unittest.TestCase):
         # so the pristine copy never changes.
         self.tree = tempfile.mkdtemp(prefix="vantle-planted-")
         self.addCleanup(shutil.rmtree, self.tree)
-        for folder in ("src", "docs"):
+        for folder in self.folders:
             shutil.copytree(os.path.join(self.pristine, folder), os.path.join(self.tree, folder), copy_function=link_or_copy)
 
     def run_check(self):
@@ -112,6 +113,32 @@ class CheckLayers(PlantedTree):
                 line = self.append(relative, f'#include "{include}"')
                 self.expect_one(relative, line, f'includes "{include}"', fragment)
 
+    def test_a_planted_edge_of_every_kind_is_named_by_file_and_line(self):
+        cases = [
+            # (file, the planted lines, the line of the edge among them, what the finding says)
+            ("src/CoreModels/DateText.cpp", '#include "../Providers/ChangeStream.h"', 0,
+             'includes "../Providers/ChangeStream.h": Providers/ is a higher floor than CoreModels/'),
+            ("src/FeatureUI/Agenda/AgendaModel.cpp", '#include "../Calendar/CalendarModel.h"', 0,
+             'includes "../Calendar/CalendarModel.h": feature Agenda may use'),
+            ("src/Theming/ArtworkImage.qml", "import Vantle.Services", 0, "imports Vantle.Services: FeatureUI/ is a higher floor than Theming/"),
+            ("src/FeatureUI/Design/AvatarStack.qml", "import Vantle.Notes", 0, "imports Vantle.Notes: feature Design may use"),
+            ("src/FeatureUI/Design/AvatarStack.qml", 'import "../Notes"', 0, "imports ../Notes: feature Design may use"),
+            ("src/FeatureUI/Design/CMakeLists.txt", "target_link_libraries(vantle_design\n  PRIVATE Qt6::Core vantle_notes)", 0,
+             "links vantle_notes: feature Design may use"),
+            ("src/Persistence/CMakeLists.txt", "vantle_module(Planted\n  SOURCES Planted.h\n  PRIVATE_LIBS Qt6::Core Vantle::Services)", 0,
+             "links Vantle::Services: FeatureUI/ is a higher floor than Persistence/"),
+        ]
+        for relative, planted, offset, fragment in cases:
+            with self.subTest(relative=relative, planted=planted):
+                self.setUp()
+                line = self.append(relative, planted) + offset
+                self.expect_one(relative, line, fragment)
+        # A file's own sources named as a link (SOURCES) or through its folder are no edge.
+        self.setUp()
+        self.append("src/Persistence/CMakeLists.txt", "vantle_module(Planted SOURCES Services.h PRIVATE_LIBS Vantle::CoreModels)")
+        self.append("src/FeatureUI/Design/AvatarStack.qml", 'import "."')
+        self.assertEqual(self.run_check(), (0, []))
+
     def test_the_table_in_the_map_is_what_is_read(self):
         self.edit_map("; Agenda: the one calendar layout", "; Agenda and Calendar share a layout")
         status, findings = self.run_check()
@@ -120,7 +147,10 @@ class CheckLayers(PlantedTree):
         self.edit_map("the time texts and join links its grids share with the notch", "")
         status, findings = self.run_check()
         self.assertEqual(status, 1)
-        self.assertTrue(findings and all("FeatureUI/Agenda/" in f and "feature Calendar may use" in f for f in findings), findings)
+        self.assertTrue(findings and all(f.startswith("src/FeatureUI/Calendar/") and "feature Calendar may use" in f and f.endswith("not Agenda") for f in findings), findings)
+        # The one table holds every kind of edge: includes, QML imports and CMake links.
+        for kind in ('includes "FeatureUI/Agenda/', "imports Vantle.Agenda", "links Vantle::Agenda"):
+            self.assertTrue(any(kind in f for f in findings), (kind, findings))
 
     def test_a_folder_without_a_row_fails(self):
         self.append("src/FeatureUI/Weather/CMakeLists.txt", "vantle_module(Weather)")
@@ -130,6 +160,28 @@ class CheckLayers(PlantedTree):
         self.edit_map("| nothing |\n| `Day/`", "| Notch: a cycle |\n| `Day/`")
         status, findings = self.run_check()
         self.assertEqual(status, 2)
+
+
+class CheckMap(PlantedTree):
+    script = "check-map"
+    # The map names support files of the tests, the benchmarks and the build too.
+    folders = ("src", "docs", "tests", "bench", "cmake")
+
+    def test_the_tree_passes(self):
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_a_code_folder_without_a_line_fails(self):
+        self.append("src/FeatureUI/Focus/Planted/PlantedModel.h", "#pragma once")
+        # A folder of data only needs no line.
+        self.append("src/FeatureUI/Focus/PlantedData/sounds.txt", "chime")
+        self.assertEqual(self.run_check(), (1, ["src/FeatureUI/Focus/Planted/: no line in docs/ARCHITECTURE.md names it (`FeatureUI/Focus/Planted/`)"]))
+
+    def test_a_named_file_that_is_gone_fails(self):
+        line = self.append("docs/ARCHITECTURE.md", "Planted: `Platform/GoneClock.h`, `GoneView.qml`, `Platform/Clock.h` and the profile's `gone.json`.")
+        self.assertEqual(self.run_check(), (1, [
+            f"docs/ARCHITECTURE.md:{line}: names `Platform/GoneClock.h`, which is no file of the tree",
+            f"docs/ARCHITECTURE.md:{line}: names `GoneView.qml`, which is no file of the tree",
+        ]))
 
 
 class CheckStyle(PlantedTree):
@@ -214,10 +266,33 @@ class CheckStyle(PlantedTree):
             self.assertIn(fragment, found[place])
             self.assertIn("the injected Clock", found[place])
 
+    def test_a_read_through_a_name_given_to_the_wall_clock_fails(self):
+        relative = "src/Platform/Planted.cpp"
+        line = self.append(relative, "\n".join([
+            "using Clock = std::chrono::system_clock;",
+            "typedef std::chrono::system_clock Wall;",
+            "const auto at = Clock::now();",
+            "const auto stamp = Wall :: now();",
+        ]))
+        status, findings = self.run_check()
+        self.assertEqual(status, 1, findings)
+        self.assertEqual([f.split(": ", 1)[0] for f in findings], [f"{relative}:{line + 2}", f"{relative}:{line + 3}"], findings)
+        self.assertIn("`Clock::now`", findings[0])
+        self.assertIn("`Wall::now`", findings[1])
+
+    def test_a_moc_include_covers_the_header_beside_it_only(self):
+        header = "class Planted : public QObject\n{\n    Q_OBJECT\n};"
+        self.append("src/Actions/Planted.h", header)
+        self.append("src/Actions/Planted.cpp", '#include "Planted.h"\n#include "moc_Planted.cpp"')
+        line = self.append("src/Persistence/Planted.h", header) + 2
+        self.expect_one("src/Persistence/Planted.h", line, 'no source includes "moc_Planted.cpp" for this header')
+
     def test_elapsed_time_and_dates_made_from_values_pass(self):
         self.append("src/Platform/Planted.cpp", "\n".join([
             "// QDateTime::currentDateTime() in a comment",
             "const auto started = std::chrono::steady_clock::now();",
+            "using Ticks = std::chrono::steady_clock;",
+            "const auto tick = Ticks::now();",
             "clock_gettime(CLOCK_MONOTONIC, &ts);",
             "const QDateTime at = CalendarLayout::time(y, dayStart);",
             "const QTime time(9, 0);",
