@@ -34,11 +34,6 @@ namespace {
 
 using namespace vantle::bench;
 
-double monotonicMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 struct WindowFrame {
     double at = 0;
     QString view;
@@ -77,18 +72,6 @@ std::vector<WindowFrame> windowFramesIn(const QString& log)
     return frames;
 }
 
-template<class Done> bool waitFor(Done&& done, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 // Waits until the window has drawn no frame for `quiet` ms (at most 5 s).
 void waitForRest(const QString& log, double quiet)
 {
@@ -98,15 +81,6 @@ void waitForRest(const QString& log, double quiet)
             return !frames.empty() && monotonicMs() - frames.back().at >= quiet;
         },
         5000);
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Switch {

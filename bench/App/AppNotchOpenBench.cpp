@@ -62,11 +62,6 @@ constexpr const char* kHotkey = "ctrl+alt+n";
 constexpr int kLaunches = 4;
 constexpr int kLaterOpens = 3;
 
-double monotonicMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 struct Frame {
     double at = 0;
     bool expanded = false;
@@ -143,18 +138,6 @@ bool collapsedAfter(const std::vector<Frame>& frames, double since, double quiet
 {
     const auto last = std::find_if(frames.rbegin(), frames.rend(), [&](const Frame& f) { return f.at >= since; });
     return last != frames.rend() && !last->expanded && monotonicMs() - last->at >= quiet;
-}
-
-template<class Done> bool waitFor(Done&& done, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 bool writeProfile(const QString& root, int scale)
@@ -245,15 +228,6 @@ void keepLog(const QString& log, OpenedBy by, int launch, const QStringList& mar
     QFile file(kept);
     if (file.open(QIODevice::Append))
         file.write(marks.join(QLatin1Char('\n')).toUtf8() + '\n');
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void BM_AppNotchOpen(benchmark::State& state)

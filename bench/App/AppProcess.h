@@ -8,14 +8,19 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -180,6 +185,35 @@ inline void storeProfilePreferences(const QString& root, const QString& entries 
         preferences.write(QStringLiteral(R"({"onboarding.completed": true, %1%2%3})")
                               .arg(profileGrants(), entries.isEmpty() ? QString() : QStringLiteral(", "), entries)
                               .toUtf8());
+}
+
+// The monotonic clock in milliseconds, as the application's frame logs write it.
+inline double monotonicMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Polls `done` every 10 ms; false when it was not true within `ms`.
+template<class Done> bool waitFor(Done&& done, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// -1 for no values.
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 inline void stop(QProcess& process)

@@ -200,9 +200,22 @@ void logWindowRests(QQuickWindow& window)
 // render thread waits to synchronise, written when the frame is swapped.
 Q_LOGGING_CATEGORY(lcWindowFrames, "vantle.window.frames", QtWarningMsg)
 
+// The first item named `name` under `item`, in the scene's tree of items
+// (the pages' items have their loaders, not their parents, as QObject parents).
+const QQuickItem* itemNamed(const QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QString shownCalendarView(const QQuickItem* content)
 {
-    const auto* slot = content->findChild<QQuickItem*>(QStringLiteral("calendarContentSlot"));
+    const QQuickItem* slot = itemNamed(content, QStringLiteral("calendarContentSlot"));
     if (!slot || !slot->isVisible())
         return QStringLiteral("none");
     const auto* view = qvariant_cast<QQuickItem*>(slot->property("item"));
@@ -228,10 +241,10 @@ void logWindowFrames(QQuickWindow& window)
             QString title;
             if (content) {
                 view = shownCalendarView(content);
-                if (const auto* agendaEmpty = content->findChild<QQuickItem*>(QStringLiteral("agendaEmpty")))
+                if (const QQuickItem* agendaEmpty = itemNamed(content, QStringLiteral("agendaEmpty")))
                     empty = agendaEmpty->isVisible();
-                if (const auto* header = content->findChild<QQuickItem*>(QStringLiteral("calendarHeader")); header && header->isVisible()) {
-                    if (const auto* range = header->findChild<QQuickItem*>(QStringLiteral("rangeTitle")))
+                if (const QQuickItem* header = itemNamed(content, QStringLiteral("calendarHeader")); header && header->isVisible()) {
+                    if (const QQuickItem* range = itemNamed(header, QStringLiteral("rangeTitle")))
                         title = range->property("text").toString();
                 }
             }

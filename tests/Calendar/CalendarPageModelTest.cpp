@@ -32,6 +32,16 @@ struct PageFixture {
     {
         return static_cast<int>(harness.calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)")));
     }
+    // "Standup" in "Work", an hour from the clock's now.
+    CalendarEvent createStandup()
+    {
+        EventDraft draft;
+        draft.title = QStringLiteral("Standup");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = harness.clock->now().addSecs(3600);
+        draft.end = harness.clock->now().addSecs(5400);
+        return await(harness.calendar->createEvent(draft));
+    }
     void index(const QString& key, const QString& title, ItemKind kind = ItemKind::event, std::optional<QDateTime> start = std::nullopt)
     {
         SearchDocument document { { kind, key }, title, QStringLiteral("Body of ") + title, std::nullopt, start, std::nullopt,
@@ -99,12 +109,7 @@ TEST(CalendarPage, SwitchesShowTheOldViewWholeUntilTheNewOneHasItsEvents)
 {
     PageFixture f;
     f.navigation.setFocusedDate(f.harness.clock->now());
-    EventDraft draft;
-    draft.title = QStringLiteral("Standup");
-    draft.calendarID = QStringLiteral("cal-1");
-    draft.start = f.harness.clock->now().addSecs(3600);
-    draft.end = f.harness.clock->now().addSecs(5400);
-    await(f.harness.calendar->createEvent(draft));
+    f.createStandup();
     f.page.appear();
     ASSERT_TRUE(spinUntil([&] { return f.page.model()->hasLoaded(); }));
 
@@ -437,12 +442,7 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
     f.page.appear();
     f.page.model()->setViewMode(ViewMode::agenda);
     f.navigation.setFocusedDate(f.harness.clock->now());
-    EventDraft draft;
-    draft.title = QStringLiteral("Standup");
-    draft.calendarID = QStringLiteral("cal-1");
-    draft.start = f.harness.clock->now().addSecs(3600);
-    draft.end = f.harness.clock->now().addSecs(5400);
-    const CalendarEvent created = await(f.harness.calendar->createEvent(draft));
+    const CalendarEvent created = f.createStandup();
     ASSERT_TRUE(spinUntil([&] { return f.page.agendaRows()->count() == 1; }));
     const auto& row = f.page.agendaRows()->rows().first();
     EXPECT_EQ(row.values.value("colorHex").toString(), QStringLiteral("#3366FF"));
