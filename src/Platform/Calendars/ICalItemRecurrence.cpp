@@ -11,6 +11,7 @@
 #include <QtAlgorithms>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace vantle::ical {
@@ -96,6 +97,18 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     result.hasExtraRules = rules.size() > 1 || icalcomponent_get_first_property(main, ICAL_RDATE_PROPERTY)
         || icalcomponent_get_first_property(main, ICAL_EXRULE_PROPERTY) || finerThanDays;
     return result;
+}
+
+namespace {
+
+// Counted from every thread that reads a calendar.
+std::atomic<qint64> ruleSteps { 0 };
+
+} // namespace
+
+qint64 ruleStepsWalked()
+{
+    return ruleSteps.load(std::memory_order_relaxed);
 }
 
 namespace {
@@ -428,6 +441,7 @@ bool forEachRuleInstant(icalproperty* ruleProperty, const PropertyTime& start, c
             reached, jumpTo->toTimeZone(utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local())).date().addDays(-2));
     std::optional<QDate> nextDay;
     for (int n = 0;; ++n) {
+        ruleSteps.fetch_add(1, std::memory_order_relaxed);
         if (n >= kMaxIterations) {
             complete = false;
             break;

@@ -32,6 +32,10 @@ using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 // The most instances one rule may generate in one expansion.
 constexpr int kMaxIterations = 100000;
+// The instants every rule walk of the process has looked at so far: what
+// reads cost in rule steps, which the tests bound (a rule that never
+// matches must be cut before it is walked).
+qint64 ruleStepsWalked();
 // The most instances one rule contributes to one window; an expansion that
 // reaches it stops there and reports the cut.
 constexpr int kMaxInstancesPerWindow = 10000;
