@@ -164,7 +164,10 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
     }
     QObject::disconnect(counting);
     if (!settled) {
-        const QString said = QStringLiteral("not settled within %1 ms: still waiting for %2").arg(options.timeoutMs).arg(waitingFor);
+        QString said = QStringLiteral("not settled within %1 ms: still waiting for %2").arg(options.timeoutMs).arg(waitingFor);
+        // What was on its way when the time ran out, whichever step it ran out in.
+        if (const QStringList pending = finiteJobsPending(); !pending.isEmpty() && !waitingFor.startsWith(pending.first()))
+            said += QStringLiteral(" (on their way: %1)").arg(pending.join(QStringLiteral(", ")));
         std::fprintf(stderr, "waitUntilSettled: %s\n", qUtf8Printable(said));
         if (options.unsettled)
             *options.unsettled = said;
