@@ -60,6 +60,10 @@ inline bool inherits(const QMetaObject* meta, const char* className)
 struct Census {
     int endless = 0;
     QStringList finite;
+    // Behaviors whose property is short of their target: on their way only
+    // while the clock runs more than the endless jobs (a Flickable's own
+    // moves, or a write while the Behavior was off, leave a target behind).
+    QStringList behaviors;
 };
 
 inline QString nameOf(const QObject* object)
@@ -126,8 +130,8 @@ inline void countJob(const QObject* job, bool caret, Census& census)
         // until it arrives, the property it animates differs from its target.
         QVariant to = job->property("targetValue");
         const auto property = job->property("targetProperty").value<QQmlProperty>();
-        if (to.isValid() && property.isValid() && !sameValue(property.read(), to))
-            census.finite << QStringLiteral("Behavior on %1%2").arg(property.name(), placeOf(job));
+        if (job->property("enabled").toBool() && to.isValid() && property.isValid() && !sameValue(property.read(), to))
+            census.behaviors << QStringLiteral("Behavior on %1%2").arg(property.name(), placeOf(job));
         return;
     }
     if (const auto* animation = qobject_cast<const QAbstractAnimation*>(job)) {
@@ -179,7 +183,10 @@ inline Census censusOfWindows()
 // wait for rest never ends while one is.
 inline QStringList finiteJobsPending()
 {
-    return animationrest::censusOfWindows().finite;
+    animationrest::Census census = animationrest::censusOfWindows();
+    if (QUnifiedTimer::instance()->runningAnimationCount() > census.endless)
+        census.finite += census.behaviors;
+    return census.finite;
 }
 
 // No animation or Timer of this thread is on its way: none the windows name
