@@ -60,10 +60,12 @@ inline bool inherits(const QMetaObject* meta, const char* className)
 struct Census {
     int endless = 0;
     QStringList finite;
-    // Behaviors whose property is short of their target: on their way only
-    // while the clock runs more than the endless jobs (a Flickable's own
-    // moves, or a write while the Behavior was off, leave a target behind).
-    QStringList behaviors;
+    // Behaviors whose property is short of their target, and transitions
+    // that call themselves running: on their way only while the clock runs
+    // more than the endless jobs (a Flickable's own moves, or a write while
+    // the Behavior was off, leave a target behind; a view's transition,
+    // shared by its delegates, can stay `running` after its last job ends).
+    QStringList whileTheClockRuns;
 };
 
 inline QString nameOf(const QObject* object)
@@ -122,7 +124,7 @@ inline void countJob(const QObject* job, bool caret, Census& census)
     }
     if (inherits(meta, "QQuickTransition")) {
         if (job->property("running").toBool())
-            census.finite << QStringLiteral("%1%2").arg(nameOf(job), placeOf(job));
+            census.whileTheClockRuns << QStringLiteral("%1%2").arg(nameOf(job), placeOf(job));
         return;
     }
     if (inherits(meta, "QQuickBehavior")) {
@@ -131,7 +133,7 @@ inline void countJob(const QObject* job, bool caret, Census& census)
         QVariant to = job->property("targetValue");
         const auto property = job->property("targetProperty").value<QQmlProperty>();
         if (job->property("enabled").toBool() && to.isValid() && property.isValid() && !sameValue(property.read(), to))
-            census.behaviors << QStringLiteral("Behavior on %1%2").arg(property.name(), placeOf(job));
+            census.whileTheClockRuns << QStringLiteral("Behavior on %1%2").arg(property.name(), placeOf(job));
         return;
     }
     if (const auto* animation = qobject_cast<const QAbstractAnimation*>(job)) {
@@ -185,7 +187,7 @@ inline QStringList finiteJobsPending()
 {
     animationrest::Census census = animationrest::censusOfWindows();
     if (QUnifiedTimer::instance()->runningAnimationCount() > census.endless)
-        census.finite += census.behaviors;
+        census.finite += census.whileTheClockRuns;
     return census.finite;
 }
 
