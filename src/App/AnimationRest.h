@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QWindow>
 
 // Qt's clock of a thread's animations. Every animation the thread runs is
@@ -26,10 +29,12 @@ namespace vantle {
 
 // The clock counts every window of the thread, and a window that draws
 // nothing (a hidden panel whose scene graph is released) can hold an
-// animator's job that only its next frame ends. A window whose frames have
-// held still this long while the clock still counts is at rest: an animation
-// of its own that moves nothing for longer is a pause longer than any the
-// views make between two steps.
+// animator's job that only its next frame ends. Such a job has no object in
+// any window's tree to name it: a window whose frames have held still this
+// long while the clock counts only jobs of that kind is at rest. A job the
+// windows' trees do name (a finite animation, transition, Behavior on its
+// way, or a single-shot Timer) is waited for however long it takes: on a busy
+// machine the animation clock runs slower than the wall's.
 constexpr int kStillBesideAnimationsMs = 1000;
 
 // Whether the window logs and the tests' settle wait may call a window at
@@ -38,73 +43,160 @@ constexpr int kStillBesideAnimationsMs = 1000;
 // pause between two steps).
 namespace animationrest {
 
-inline bool isQuickAnimation(const QMetaObject* meta)
+inline bool inherits(const QMetaObject* meta, const char* className)
 {
     for (; meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), "QQuickAbstractAnimation") == 0)
+        if (qstrcmp(meta->className(), className) == 0)
             return true;
     }
     return false;
 }
 
-// A QML Timer runs on the thread's animation clock too (a pause job of its
-// own, one count while it runs), though it moves nothing.
-inline bool isQuickTimer(const QMetaObject* meta)
+// What the windows' trees hold on the animation clock. Endless jobs run for
+// as long as their view shows (Animation.Infinite: a spinner, a breathing
+// glyph; a Timer that repeats: a caret's blink, a clock's tick) and are never
+// waited for. Finite ones are named, for a wait that gives up to say what it
+// still waited for.
+struct Census {
+    int endless = 0;
+    QStringList finite;
+    // Behaviors whose property is short of their target, and transitions
+    // that call themselves running: on their way only while the clock runs
+    // more than the endless jobs (a Flickable's own moves, or a write while
+    // the Behavior was off, leave a target behind; a view's transition,
+    // shared by its delegates, can stay `running` after its last job ends).
+    QStringList whileTheClockRuns;
+};
+
+inline QString nameOf(const QObject* object)
 {
-    return qstrcmp(meta->className(), "QQmlTimer") == 0;
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(object->objectName());
+    return name;
 }
 
-// The endless animations running among an object's own (non-item) children:
-// each counts once, as its group or itself, on the thread's clock.
-// Animation.Infinite (loops below zero) runs for as long as its view shows
-// (a spinner, a breathing glyph): it never comes to rest and is not waited for.
-// Nor is a running Timer that repeats (a caret's blink, a clock's tick) or
-// that fires later than kStillBesideAnimationsMs (a caret's rest after ten
-// seconds): a wait would end on the still frames before it fires. A shorter
-// single shot (a debounce, a delay before a step) is waited for.
-inline int endlessAnimationsOf(const QObject* object)
+inline QString placeOf(const QObject* job)
 {
-    int count = 0;
+    const QObject* owner = job->parent();
+    return owner ? QStringLiteral(" of %1").arg(nameOf(owner)) : QString();
+}
+
+// The caret's own timers (its blink and its rest ten seconds after the last
+// key) change nothing a wait compares: the caret is no motion.
+inline bool isCaret(const QObject* object)
+{
+    return qobject_cast<const QQuickItem*>(object) && object->objectName() == QLatin1String("caret");
+}
+
+// A property's value against the one a Behavior was told to reach (written
+// as QML gave it: a colour's name, an int for a real).
+inline bool sameValue(const QVariant& now, QVariant to)
+{
+    if (to.metaType() != now.metaType() && !to.convert(now.metaType()))
+        return false;
+    if (now.typeId() == QMetaType::Double || now.typeId() == QMetaType::Float)
+        return qFuzzyCompare(1.0 + now.toDouble(), 1.0 + to.toDouble());
+    return now == to;
+}
+
+inline void countJob(const QObject* job, bool caret, Census& census)
+{
+    const QMetaObject* meta = job->metaObject();
+    if (inherits(meta, "QQuickAbstractAnimation")) {
+        // A group counts once on the clock, as itself; its members are not running on their own.
+        if (!job->property("running").toBool() || job->property("paused").toBool())
+            return;
+        if (job->property("loops").toInt() < 0)
+            ++census.endless;
+        else
+            census.finite << QStringLiteral("%1%2").arg(nameOf(job), placeOf(job));
+        return;
+    }
+    if (qstrcmp(meta->className(), "QQmlTimer") == 0) {
+        if (!job->property("running").toBool())
+            return;
+        if (caret || job->property("repeat").toBool())
+            ++census.endless;
+        else
+            census.finite << QStringLiteral("Timer of %1 ms%2").arg(job->property("interval").toInt()).arg(placeOf(job));
+        return;
+    }
+    if (inherits(meta, "QQuickTransition")) {
+        if (job->property("running").toBool())
+            census.whileTheClockRuns << QStringLiteral("%1%2").arg(nameOf(job), placeOf(job));
+        return;
+    }
+    if (inherits(meta, "QQuickBehavior")) {
+        // The animation a Behavior runs is not `running` as a QML property:
+        // until it arrives, the property it animates differs from its target.
+        QVariant to = job->property("targetValue");
+        const auto property = job->property("targetProperty").value<QQmlProperty>();
+        if (job->property("enabled").toBool() && to.isValid() && property.isValid() && !sameValue(property.read(), to))
+            census.whileTheClockRuns << QStringLiteral("Behavior on %1%2").arg(property.name(), placeOf(job));
+        return;
+    }
+    if (const auto* animation = qobject_cast<const QAbstractAnimation*>(job)) {
+        if (animation->state() != QAbstractAnimation::Running)
+            return;
+        if (animation->loopCount() < 0)
+            ++census.endless;
+        else
+            census.finite << QStringLiteral("%1%2").arg(nameOf(job), placeOf(job));
+    }
+}
+
+// An object's own (non-item) children, and theirs: the jobs and the holders
+// of jobs (a Behavior, a state group's transitions) QML parents to an item.
+inline void countChildren(const QObject* object, bool caret, Census& census)
+{
     for (const QObject* child : object->children()) {
         if (qobject_cast<const QQuickItem*>(child))
             continue;
-        const QMetaObject* meta = child->metaObject();
-        if (isQuickAnimation(meta)) {
-            count += child->property("running").toBool() && !child->property("paused").toBool() && child->property("loops").toInt() < 0;
-            continue;
-        }
-        if (isQuickTimer(meta)) {
-            count += child->property("running").toBool()
-                && (child->property("repeat").toBool() || child->property("interval").toInt() >= kStillBesideAnimationsMs);
-            continue;
-        }
-        count += endlessAnimationsOf(child);
+        countJob(child, caret, census);
+        countChildren(child, caret, census);
     }
-    return count;
 }
 
-inline int endlessAnimationsUnder(const QQuickItem* item)
+inline void countUnder(const QQuickItem* item, bool caret, Census& census)
 {
-    int count = endlessAnimationsOf(item);
+    caret = caret || isCaret(item);
+    countChildren(item, caret, census);
     for (const QQuickItem* child : item->childItems())
-        count += endlessAnimationsUnder(child);
-    return count;
+        countUnder(child, caret, census);
+}
+
+inline Census censusOfWindows()
+{
+    Census census;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (const auto* quick = qobject_cast<const QQuickWindow*>(window)) {
+            countChildren(quick, false, census);
+            if (const QQuickItem* root = quick->contentItem())
+                countUnder(root, false, census);
+        }
+    }
+    return census;
 }
 
 } // namespace animationrest
 
-// No animation of this thread is running but the endless ones of its windows.
+// The finite jobs the windows' trees name that are still on their way: a
+// wait for rest never ends while one is.
+inline QStringList finiteJobsPending()
+{
+    animationrest::Census census = animationrest::censusOfWindows();
+    if (QUnifiedTimer::instance()->runningAnimationCount() > census.endless)
+        census.finite += census.whileTheClockRuns;
+    return census.finite;
+}
+
+// No animation or Timer of this thread is on its way: none the windows name
+// but endless ones, and the thread's clock counts no more than those.
 inline bool animationsAtRest()
 {
-    int endless = 0;
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (const auto* quick = qobject_cast<const QQuickWindow*>(window)) {
-            endless += animationrest::endlessAnimationsOf(quick);
-            if (const QQuickItem* root = quick->contentItem())
-                endless += animationrest::endlessAnimationsUnder(root);
-        }
-    }
-    return QUnifiedTimer::instance()->runningAnimationCount() <= endless;
+    const animationrest::Census census = animationrest::censusOfWindows();
+    return census.finite.isEmpty() && QUnifiedTimer::instance()->runningAnimationCount() <= census.endless;
 }
 
 } // namespace vantle

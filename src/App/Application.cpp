@@ -181,7 +181,7 @@ void logWindowRests(QQuickWindow& window)
                 // turn, a pause between two steps) are not rest yet.
                 if (!rest->still.isValid())
                     rest->still.start();
-                if (!animationsAtRest() && rest->still.elapsed() < kStillBesideAnimationsMs) {
+                if (!animationsAtRest() && (rest->still.elapsed() < kStillBesideAnimationsMs || !finiteJobsPending().isEmpty())) {
                     window.update();
                     return;
                 }

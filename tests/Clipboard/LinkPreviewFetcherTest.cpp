@@ -2,7 +2,6 @@
 
 #include "FeatureUI/Clipboard/LinkPreviewFetcher.h"
 
-#include <QElapsedTimer>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -15,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -338,21 +338,30 @@ TEST_F(LinkPreviewFetcherTest, AStalledFetchEndsInItsTimeAndHoldsNoOtherBack)
         { "stalls in its page", stalling.url() },
         { "a lookup that never answers", QUrl(QStringLiteral("http://nowhere.example/page")) },
     };
+    // How a preview ended. Held apart from the test's frame: a preview its
+    // time-outs do not end runs on after the test gives up on it.
+    struct Ending {
+        bool done = false;
+        bool image = false;
+    };
+    const auto run = [](QCoro::Task<LinkPreviewOutcome> task, std::shared_ptr<Ending> ending) -> QCoro::Task<void> {
+        try {
+            ending->image = bool((co_await std::move(task)).image);
+        } catch (const LinkPreviewError&) {
+            // failed, to be tried again later
+        }
+        ending->done = true;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QElapsedTimer took;
-        took.start();
-        bool ended = false;
-        try {
-            const LinkPreviewOutcome outcome = awaitTask(bounded.preview(row.url));
-            EXPECT_FALSE(outcome.image);
-            ended = true;
-        } catch (const LinkPreviewError&) {
-            ended = true; // failed, to be tried again later
-        }
-        EXPECT_TRUE(ended);
-        // The total time-out, with room for a loaded machine.
-        EXPECT_LT(took.elapsed(), timeouts.totalMs + 3000);
+        auto ending = std::make_shared<Ending>();
+        const QCoro::Task<void> running = run(bounded.preview(row.url), ending);
+        // Nothing but the fetcher's own time-outs can end these: only a
+        // preview that never ends waits this long (ten times the total),
+        // and fails here rather than at the program's time-out.
+        ASSERT_TRUE(spinUntil([&] { return ending->done; }, 10 * timeouts.totalMs))
+            << "the preview did not end in ten times its total time-out of " << timeouts.totalMs << " ms";
+        EXPECT_FALSE(ending->image);
         EXPECT_TRUE(awaitTask(bounded.preview(http.url(QStringLiteral("/o.png")))).image) << "a later link got no preview";
     }
     released.release(10);

@@ -171,34 +171,67 @@ TEST(ControlsX11, APlainButtonShowsTheHandOnlyWhileEnabled)
     EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }, 3000));
 }
 
-// The tests' settle wait: a window whose frames hold still while one of its
-// animations is still on its way (a pause between two steps, as at a
-// spring's turn) is not at rest until the animation has arrived; one that
-// runs for as long as it shows (Animation.Infinite) is not waited for.
-TEST(WindowSettle, WaitsForEveryAnimationButTheEndlessOnes)
+// The tests' settle wait: a window whose frames hold still while a finite
+// job is still on its way (a Timer's delay before a step, a pause between two
+// steps, a spring at its turn) is not at rest until the job has arrived,
+// however long the frames hold still meanwhile (on a busy machine the
+// animation clock falls behind the wall's); one that runs for as long as it
+// shows (Animation.Infinite) is not waited for.
+TEST(WindowSettle, WaitsForEveryFiniteJobButTheEndlessOnes)
 {
-    const struct {
-        const char* name;
-        const char* body;
-    } cases[] = {
-        { "a pause between two steps", R"(
+    const auto timerBeforeStep = [](int interval) {
+        return QByteArray(R"(
+  Rectangle { id: moved; objectName: "moved"; width: 40; height: 40; color: "gray"
+    Timer { interval: )")
+            + QByteArray::number(interval) + R"(; running: true; onTriggered: moved.x = 200 } }
+)";
+    };
+    const auto pauseBetweenSteps = [](int pause) {
+        return QByteArray(R"(
   Rectangle { objectName: "moved"; width: 40; height: 40; color: "gray"
     SequentialAnimation on x { running: true
       NumberAnimation { to: 100; duration: 60 }
-      PauseAnimation { duration: 500 }
+      PauseAnimation { duration: )")
+            + QByteArray::number(pause) + R"( }
       NumberAnimation { to: 200; duration: 60 } } }
-)" },
+)";
+    };
+    const struct {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        { "a Timer of 0.1 s before a step", timerBeforeStep(100) },
+        { "a Timer of 0.5 s before a step", timerBeforeStep(500) },
+        { "a Timer of 2 s before a step", timerBeforeStep(2000) },
+        { "a pause between two steps", pauseBetweenSteps(500) },
+        { "a pause longer than the frames' held-still time", pauseBetweenSteps(1500) },
         { "a Behavior's pause", R"(
   Rectangle { objectName: "moved"; width: 40; height: 40; color: "gray"
     Behavior on x { SequentialAnimation {
       NumberAnimation { to: 100; duration: 60 }
-      PauseAnimation { duration: 500 }
+      PauseAnimation { duration: 1500 }
       NumberAnimation { duration: 60 } } }
     Component.onCompleted: x = 200 }
 )" },
-        { "a Timer's delay before a step", R"(
+        { "a spring", R"(
+  Rectangle { objectName: "moved"; width: 40; height: 40; color: "gray"
+    Behavior on x { SpringAnimation { spring: 1.5; damping: 0.15; epsilon: 0.25 } }
+    Component.onCompleted: x = 200 }
+)" },
+        { "a transition's pause", R"(
   Rectangle { id: moved; objectName: "moved"; width: 40; height: 40; color: "gray"
-    Timer { interval: 500; running: true; onTriggered: moved.x = 200 } }
+    states: State { name: "there"; PropertyChanges { target: moved; x: 200 } }
+    transitions: Transition { SequentialAnimation {
+      PauseAnimation { duration: 1500 }
+      NumberAnimation { property: "x"; duration: 60 } } }
+    Component.onCompleted: state = "there" }
+)" },
+        { "a Timer started by a step", R"(
+  Rectangle { id: moved; objectName: "moved"; width: 40; height: 40; color: "gray"
+    Timer { id: later; interval: 500; onTriggered: moved.x = 200 }
+    SequentialAnimation { running: true
+      NumberAnimation { target: moved; property: "x"; to: 100; duration: 60 }
+      ScriptAction { script: later.start() } } }
 )" },
         { "beside an endless colour", R"(
   Rectangle { objectName: "moved"; width: 40; height: 40
@@ -221,29 +254,31 @@ TEST(WindowSettle, WaitsForEveryAnimationButTheEndlessOnes)
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
         auto* moved = findItemNamed(window->contentItem(), QStringLiteral("moved"));
         ASSERT_TRUE(moved);
-        EXPECT_TRUE(waitUntilSettled(window)) << c.name;
-        EXPECT_EQ(moved->x(), 200) << c.name << ": at rest before the animation arrived";
+        QString unsettled;
+        EXPECT_TRUE(waitUntilSettled(window, { .unsettled = &unsettled })) << c.name << ": " << unsettled.toStdString();
+        EXPECT_NEAR(moved->x(), 200, 0.5) << c.name << ": at rest before the job arrived";
     }
 }
 
 // A QML Timer runs on the animation clock while it runs. One that repeats (a
-// caret's blink) or fires later than a wait holds still for (a caret's rest)
-// is not on its way anywhere: the window is at rest beside it. A short one
-// is a step still to come.
-TEST(WindowSettle, ATimerThatRepeatsOrFiresLaterIsNoAnimationOnItsWay)
+// caret's blink) and the caret's own (its rest after the last key) are not
+// on their way anywhere: the window is at rest beside them. A single shot of
+// any interval is a step still to come, and a wait that gives up on it names it.
+TEST(WindowSettle, OnlyATimerThatRepeatsOrIsTheCaretsIsNoJobOnItsWay)
 {
     const struct {
         const char* name;
-        const char* timer;
+        const char* items;
         bool atRest;
     } cases[] = {
-        { "a blink", "Timer { objectName: \"timer\"; interval: 500; repeat: true }", true },
-        { "a rest a minute away", "Timer { objectName: \"timer\"; interval: 60000 }", true },
-        { "a delay before a step", "Timer { objectName: \"timer\"; interval: 900 }", false },
+        { "a blink", "Item { Timer { objectName: \"timer\"; interval: 500; repeat: true } }", true },
+        { "the caret's rest", "Item { objectName: \"caret\"; Timer { objectName: \"timer\"; interval: 10000 } }", true },
+        { "a step a minute away", "Item { Timer { objectName: \"timer\"; interval: 60000 } }", false },
+        { "a delay before a step", "Item { Timer { objectName: \"timer\"; interval: 900 } }", false },
     };
     for (const auto& c : cases) {
         QQmlEngine engine;
-        auto root = showWindow(engine, QByteArray("  Item { ") + c.timer + " }\n");
+        auto root = showWindow(engine, QByteArray("  ") + c.items + "\n");
         ASSERT_TRUE(root) << c.name;
         auto* window = qobject_cast<QQuickWindow*>(root.get());
         ASSERT_TRUE(window);
@@ -252,11 +287,14 @@ TEST(WindowSettle, ATimerThatRepeatsOrFiresLaterIsNoAnimationOnItsWay)
         ASSERT_TRUE(animationsAtRest()) << c.name << ": before the timer starts";
         auto* timer = root->findChild<QObject*>(QStringLiteral("timer"));
         ASSERT_TRUE(timer);
-        const int counted = QUnifiedTimer::instance()->runningAnimationCount();
         ASSERT_TRUE(QMetaObject::invokeMethod(timer, "start"));
-        // On the clock from its next turn.
-        ASSERT_TRUE(spinUntil([&] { return QUnifiedTimer::instance()->runningAnimationCount() > counted; }, 800)) << c.name;
         ASSERT_TRUE(timer->property("running").toBool()) << c.name;
+        // Named from the start, before the clock takes it on at its next turn.
         EXPECT_EQ(animationsAtRest(), c.atRest) << c.name;
+        if (c.atRest || timer->property("interval").toInt() < 60000)
+            continue;
+        QString unsettled;
+        EXPECT_FALSE(waitUntilSettled(window, { .active = false, .timeoutMs = 1500, .unsettled = &unsettled })) << c.name;
+        EXPECT_TRUE(unsettled.contains(QLatin1String("Timer of 60000 ms"))) << unsettled.toStdString();
     }
 }

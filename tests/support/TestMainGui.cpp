@@ -2,6 +2,7 @@
 
 #include "support/QmlProblems.h"
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
 #ifdef VANTLE_TEST_WIDGETS
 #include <QApplication>
@@ -57,11 +58,21 @@ private:
 class PostedWorkAfterEachTest final : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit PostedWorkAfterEachTest(bool failsOnQmlProblems)
-        : m_failsOnQmlProblems(failsOnQmlProblems)
+    explicit PostedWorkAfterEachTest(bool onX11)
+        : m_onX11(onX11)
     { }
 
 private:
+    // A program run whole by hand runs its cases in one process on one X
+    // server: each case starts with the pointer where ctest's process of its
+    // own would have it, not where the previous case left it (over a view
+    // that then shows its hover or takes a key).
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (m_onX11)
+            vantle::test::parkPointer();
+    }
+
     // Heard before the result is printed (listeners hear a test's end in
     // reverse order), so a failure added here is the test's own. What the
     // test's end left for later (its views' deferred deletes) is still its;
@@ -69,7 +80,7 @@ private:
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         vantle::test::settleAfterTest();
-        if (!m_failsOnQmlProblems)
+        if (!m_onX11)
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         vantle::test::deliverPostedWork();
@@ -79,7 +90,7 @@ private:
                           << qPrintable(problems.join(u'\n'));
     }
 
-    bool m_failsOnQmlProblems;
+    bool m_onX11;
 };
 
 } // namespace

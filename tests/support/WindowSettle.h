@@ -13,11 +13,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
+#include <QString>
+#include <QStringList>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vantle::test {
@@ -27,6 +30,8 @@ struct SettleOptions {
     // never takes it waits with false).
     bool active = true;
     int timeoutMs = 10000;
+    // Where a wait that gives up says what it still waited for.
+    QString* unsettled = nullptr;
 };
 
 namespace detail {
@@ -100,14 +105,17 @@ inline QByteArray screenState(const QQuickWindow* window)
 
 // Waits until the window shows what its items hold and nothing on it moves:
 // shown and exposed (and active unless told otherwise); a frame drawn since
-// the call; no animation runs (but endless ones: see animationsAtRest in
-// App/AnimationRest.h; or the frames have held still for
-// kStillBesideAnimationsMs) and
-// over one further frame no visible item changed its place, size, opacity,
-// rotation, scale or text, and the window kept its frame, mask and the shapes
-// the X server holds for it (the input shape applied). Input sent before the call (xdotool waits for
-// the server) is delivered by then: the server answers after its events.
-// Returns false when it did not settle within the time.
+// the call; no finite animation, transition, Behavior or single-shot Timer of
+// any window is on its way and the animation clock counts no more than the
+// endless ones (see animationsAtRest in App/AnimationRest.h; a job no window
+// names ends the wait once the frames have held still
+// kStillBesideAnimationsMs beside it); and over one further frame no visible
+// item changed its place, size, opacity, rotation, scale or text, and the
+// window kept its frame, mask and the shapes the X server holds for it (the
+// input shape applied). Input sent before the call (xdotool waits for the
+// server) is delivered by then: the server answers after its events.
+// Returns false when it did not settle within the time, and says on stderr
+// (and in `options.unsettled` when given) what was still on its way.
 inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
 {
     if (!window)
@@ -123,24 +131,47 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
         return spinUntil([&] { return *frames > seen; }, int(qMax<qint64>(1, deadline.remainingTime())));
     };
     bool settled = false;
+    QString waitingFor = QStringLiteral("the window to show");
     QElapsedTimer still;
     while (!settled && !deadline.hasExpired()) {
         if (!spinUntil([&] { return window->isVisible() && window->isExposed() && (!options.active || window->isActive()); },
-                int(qMax<qint64>(1, deadline.remainingTime())))
-            || !nextFrame())
+                int(qMax<qint64>(1, deadline.remainingTime())))) {
+            waitingFor = window->isExposed() ? QStringLiteral("the window to become active") : QStringLiteral("the window to show");
+            break;
+        }
+        waitingFor = QStringLiteral("a frame");
+        if (!nextFrame())
             break;
         const QByteArray before = detail::screenState(window);
         if (!nextFrame())
             break;
         if (detail::screenState(window) != before) {
+            waitingFor = QStringLiteral("the frames to hold still");
             still.invalidate();
             continue;
         }
         if (!still.isValid())
             still.start();
-        settled = animationsAtRest() || still.elapsed() >= kStillBesideAnimationsMs;
+        if (animationsAtRest()) {
+            settled = true;
+            break;
+        }
+        const QStringList pending = finiteJobsPending();
+        settled = pending.isEmpty() && still.elapsed() >= kStillBesideAnimationsMs;
+        waitingFor = pending.isEmpty()
+            ? QStringLiteral("%1 running animations no window names").arg(QUnifiedTimer::instance()->runningAnimationCount())
+            : pending.join(QStringLiteral(", "));
     }
     QObject::disconnect(counting);
+    if (!settled) {
+        QString said = QStringLiteral("not settled within %1 ms: still waiting for %2").arg(options.timeoutMs).arg(waitingFor);
+        // What was on its way when the time ran out, whichever step it ran out in.
+        if (const QStringList pending = finiteJobsPending(); !pending.isEmpty() && !waitingFor.startsWith(pending.first()))
+            said += QStringLiteral(" (on their way: %1)").arg(pending.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "waitUntilSettled: %s\n", qUtf8Printable(said));
+        if (options.unsettled)
+            *options.unsettled = said;
+    }
     return settled;
 }
 

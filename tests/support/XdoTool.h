@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPointF>
 #include <QProcess>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,17 @@ inline QString activeWindowName()
 inline bool pointerTo(QPointF global)
 {
     return xdotool({ QStringLiteral("mousemove"), QString::number(qRound(global.x())), QString::number(qRound(global.y())) });
+}
+
+// Puts the pointer in the screen's bottom-right corner, over no window and
+// away from the notch, where tests/support/test-host puts it for a program.
+inline bool parkPointer()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QRect area = screen->virtualGeometry();
+    return pointerTo(QPointF(area.right(), area.bottom())) && inputDelivered();
 }
 
 // Offers `bytes` under `type` on the CLIPBOARD from another X client; xclip

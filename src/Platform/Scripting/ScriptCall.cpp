@@ -1,33 +1,26 @@
 #include "Platform/Scripting/ScriptCall.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
-
 namespace vantle {
 
 bool ScriptCall::isAbandoned() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_abandoned;
 }
 
 bool ScriptCall::waitForAbandonment(std::chrono::milliseconds limit) const
 {
-    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
-    QMutexLocker lock(&m_mutex);
-    while (!m_abandoned)
-        if (!m_changed.wait(&m_mutex, deadline))
-            break;
-    return m_abandoned;
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_until(lock, std::chrono::steady_clock::now() + limit, [this] { return m_abandoned; });
 }
 
 void ScriptCall::abandon()
 {
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_abandoned = true;
     }
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 } // namespace vantle

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace vantle {
 
@@ -29,12 +28,14 @@ public:
     void abandon();
 
 private:
-    // Qt's wait condition rather than the standard one: its timed wait goes
-    // through pthread_cond_timedwait, which a clock shifted for a whole
-    // process (libfaketime) also shifts, where the standard one's
-    // pthread_cond_clockwait would wait for the shifted time on the real clock.
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
+    // The standard wait condition, timed on the steady clock: its timed wait
+    // (pthread_cond_clockwait on CLOCK_MONOTONIC) measures the limit on the
+    // clock it reads, which a wall clock shifted for a whole process
+    // (libfaketime, the date runner) leaves alone. Qt's wait condition goes
+    // through pthread_cond_timedwait, whose deadline libfaketime converts as
+    // if on the shifted wall clock: the wait then ended at once.
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     bool m_abandoned = false;
 };
 

@@ -186,6 +186,27 @@ Item {
             tryCompare(lastEdit, "cursorPosition", 3);
         }
 
+        // The frames the window draws over one blink of the caret: none once
+        // nothing on it moves, whatever draws the caret (ours or the text
+        // view's own blink).
+        function framesOverABlink(item) {
+            const window = item.Window.window;
+            let frames = 0;
+            const count = () => ++frames;
+            window.frameSwapped.connect(count);
+            wait(Math.max(200, Qt.styleHints.cursorFlashTime)); // qmllint disable type
+            window.frameSwapped.disconnect(count);
+            return frames;
+        }
+        // Whether, within a few blinks, one passes without a frame.
+        function comesToRest(item) {
+            for (let blink = 0; blink < 6; ++blink) {
+                if (framesOverABlink(item) === 0)
+                    return true;
+            }
+            return false;
+        }
+
         // A focused paragraph or table cell blinks while it is used, then
         // rests shown and still with the text view's own blink stopped, so
         // left alone it asks for no frames; a move wakes it.
@@ -198,13 +219,15 @@ Item {
             clickEnd(edit);
             const caret = named(edit, "caret");
             verify(caret, "the text view draws the app's caret");
+            if (Qt.styleHints.cursorFlashTime <= 1) // qmllint disable type
+                skip("the desktop asks for a caret that does not blink");
             caret.restAfter = 60000;
             keyClick(Qt.Key_X);
-            verify(!caret.resting);
             verify(edit.cursorVisible);
+            verify(framesOverABlink(edit) > 0, "each blink is drawn");
             caret.restAfter = 100;
             keyClick(Qt.Key_Left);
-            tryVerify(() => caret.resting, 5000, "the caret rests once left alone");
+            verify(comesToRest(edit), "the caret rests once left alone: a blink passes without a frame");
             verify(caret.visible, "resting, the caret shows");
             verify(!edit.cursorVisible, "the text view's own blink stops");
             keyClick(Qt.Key_Right);

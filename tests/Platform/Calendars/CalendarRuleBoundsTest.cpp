@@ -5,8 +5,6 @@
 
 #include "Platform/Calendars/ICalItem_p.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 using namespace vantle;
@@ -56,11 +54,11 @@ TEST_F(CalendarRuleBounds, ARuleThatNeverMatchesIsReadAtOnce)
                 .arg(QString::fromLatin1(row.rule))
                 .arg(file));
         for (const auto& [from, to] : { std::pair { utc(2026, 1, 1), utc(2026, 2, 1) }, std::pair { utc(2026, 3, 1), utc(2026, 4, 1) } }) {
-            QElapsedTimer took;
-            took.start();
+            const quint64 stepsBefore = ical::ruleWalkCounts().steps;
             const QList<StoreEvent> read = awaitTask(store->events(from, to, std::nullopt));
-            // A window's read of one file, with room for a loaded machine.
-            EXPECT_LT(took.elapsed(), 250) << from.toString().toStdString();
+            // A window's read of one file looks at a handful of instants, not
+            // at every one the rule's frequency steps through for decades.
+            EXPECT_LE(ical::ruleWalkCounts().steps - stepsBefore, 100u) << from.toString().toStdString();
             // The first occurrence is the series' start, whatever its rule gives.
             EXPECT_EQ(read.size(), from.date().month() == 1 ? 1 : 0);
         }

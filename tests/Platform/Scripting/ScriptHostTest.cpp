@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 using namespace vantle;
@@ -171,7 +172,11 @@ TEST(ScriptCall, AbandonmentWakesAWaitingHandler)
 {
     ScriptCall call;
     EXPECT_FALSE(call.isAbandoned());
-    EXPECT_FALSE(call.waitForAbandonment(std::chrono::milliseconds(1)));
+    // Nobody gives up: the wait lasts its whole limit, also on a wall clock
+    // shifted for the process (the date runner), where it once ended at once.
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(call.waitForAbandonment(std::chrono::milliseconds(50)));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));
     std::thread giver([&] { call.abandon(); });
     EXPECT_TRUE(call.waitForAbandonment(std::chrono::minutes(1)));
     giver.join();

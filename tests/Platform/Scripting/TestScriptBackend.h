@@ -4,12 +4,12 @@
 #include "Platform/Scripting/ScriptCall.h"
 #include "Platform/Scripting/ScriptError.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
-#include <QWaitCondition>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace vantle::test {
@@ -24,30 +24,30 @@ public:
     void release()
     {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_released = true;
         }
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
 
     [[nodiscard]] QStringList items() const
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_items;
     }
     [[nodiscard]] QStringList rolledBack() const
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_rolledBack;
     }
     [[nodiscard]] bool sawAbandonment() const
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_sawAbandonment;
     }
     [[nodiscard]] int started() const
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_started;
     }
 
@@ -76,13 +76,13 @@ public:
             QStringLiteral("crash"), [](const QVariantList&, ScriptCall&) -> QVariant { throw std::runtime_error("backend fell over"); });
         backend->addHandler(QStringLiteral("slowAdd"), [this](const QVariantList& arguments, ScriptCall& call) -> QVariant {
             const QString name = arguments.value(0).toString();
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock lock(m_mutex);
             ++m_started;
             // Wake on release, and poll for abandonment: the call signals its
-            // own condition, not ours. Qt's timed wait, as the call's own
-            // (ScriptCall.h), so the poll also ticks under a shifted clock.
+            // own condition, not ours. Timed on the steady clock, as the
+            // call's own wait (ScriptCall.h), which a shifted wall clock leaves alone.
             while (!m_released && !call.isAbandoned())
-                m_changed.wait(&m_mutex, 5);
+                m_changed.wait_for(lock, std::chrono::milliseconds(5));
             if (call.isAbandoned()) {
                 m_sawAbandonment = true;
                 m_rolledBack.append(name);
@@ -95,8 +95,8 @@ public:
     }
 
 private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     bool m_released = false;
     bool m_sawAbandonment = false;
     int m_started = 0;
