@@ -325,6 +325,8 @@ void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
         // Brings the folder's listing up to date; its walk is kept beside it.
         static_cast<void>(listingOf(c.path));
         Listing& listed = m_listings[c.path];
+        for (const QString& name : std::as_const(listed.misnamed))
+            c.unreadable << name + QStringLiteral(": the file's name is not valid UTF-8; rename the file to have it read");
         if (listed.unreadable && listed.unreadableAt == m_cacheGeneration) {
             c.unreadable << *listed.unreadable;
             continue;

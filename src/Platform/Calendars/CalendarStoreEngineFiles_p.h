@@ -45,7 +45,7 @@ void writeSmallFile(const QString& path, const QByteArray& bytes);
 std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* error);
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error);
 // The names QDir lists for "*.ics" with QDir::Files, sorted by name.
-QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks);
+QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks, QStringList* misnamed = nullptr);
 // Our own files in `folder` whose names start with `prefix`.
 QStringList filesStartingWith(const QString& folder, const QByteArray& prefix);
 

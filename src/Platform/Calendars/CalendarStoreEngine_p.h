@@ -191,6 +191,9 @@ private:
         bool stale = false;
         QStringList names;
         QSet<QString> symlinks; // entries that name a file elsewhere
+        // Files whose names are not UTF-8, left out of `names` (no path made
+        // from their text reaches them), as shown to the user.
+        QStringList misnamed;
         // The files of these names that could not be read, as the cache said
         // at `unreadableAt` (a m_cacheGeneration): while the cache is as it
         // was, a listing of the collections takes them from here.
