@@ -25,9 +25,6 @@ PlainHandButton {
 
     implicitWidth: Theme.metrics.rowHeight
     implicitHeight: Theme.metrics.rowHeight
-    // Tab reaches it; a click leaves the keys where they were, so the page's
-    // keys (the calendar's arrows, say) still work after the toggle.
-    focusPolicy: Qt.TabFocus
     // The button's text is its accessibility label (it draws no text): the
     // button hands it and its role to the accessibility tree once an
     // assistive tool asks, where an attached Accessible is made and
