@@ -21,6 +21,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,10 @@ public:
         std::shared_ptr<Clock> clock; // stamps; the system clock when null
         DirectoryWatcher::Mode watchMode = DirectoryWatcher::Mode::automatic;
         std::chrono::milliseconds debounce { 250 };
+        // Called on the store's queue right before a save that checks its
+        // file looks at it and renames over it, with the file's path: a test
+        // saves the file there as another program would at that moment.
+        std::function<void(const QString& path)> beforeReplacing;
     };
 
     CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent = nullptr);

@@ -99,12 +99,13 @@ QString CalendarStoreEngine::uidForIdentifier(const QString& identifier)
     return unescapeId(identifier);
 }
 
-CalendarStoreEngine::CalendarStoreEngine(
-    UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal)
+CalendarStoreEngine::CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock,
+    bool journal, std::function<void(const QString& path)> beforeReplacing)
     : m_defaults(defaults)
     , m_consent(consent)
     , m_local(std::move(local))
     , m_clock(clock ? std::move(clock) : Clock::system())
+    , m_beforeReplacing(std::move(beforeReplacing))
 {
     if (journal) {
         m_journal = std::make_unique<ChangeJournal>();

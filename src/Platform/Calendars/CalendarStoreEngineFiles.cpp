@@ -65,9 +65,7 @@ QString newUuidName()
 // file of ours beside it, then renamed over it. A new file is private (0600);
 // a rewritten one keeps its mode. A link is never written through: its target
 // may lie anywhere. Returns an empty text, or why it failed.
-__attribute__((weak)) void calendarFileAboutToBeReplaced(const QString&) { }
-
-QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing)
+QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing, const BeforeReplacing& beforeReplacing)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
@@ -96,7 +94,8 @@ QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray*
     if (replacing) {
         // As late as it can be: what another program saves after this is
         // lost to the rename, what it saved before is seen here.
-        calendarFileAboutToBeReplaced(path);
+        if (beforeReplacing)
+            beforeReplacing(path);
         QString unread;
         const std::optional<QByteArray> now = readWholeFile(path, replacing->size(), &unread);
         if (!now || *now != *replacing) {
@@ -635,7 +634,7 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     }
     if (path != currentPath)
         replacing = nullptr;
-    if (const QString error = saveFile(path, *bytes, replacing); !error.isEmpty())
+    if (const QString error = saveFile(path, *bytes, replacing, m_beforeReplacing); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     forget(path);
     return path;

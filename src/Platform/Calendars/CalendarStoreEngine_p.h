@@ -61,8 +61,10 @@ class CalendarStoreEngine
 public:
     // With `journal`, folders are watched for changes: a query then checks
     // only the files named in the notices since the last one, not every file.
-    CalendarStoreEngine(
-        UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false);
+    // `beforeReplacing` runs right before a checked save looks at its file
+    // a last time and renames over it (a test's other program saves there).
+    CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false,
+        std::function<void(const QString& path)> beforeReplacing = {});
     ~CalendarStoreEngine();
 
     // Creates the default root with a "Calendar" and a "Reminders" collection
@@ -310,6 +312,7 @@ private:
     AccessConsent& m_consent;
     QTimeZone m_local;
     std::shared_ptr<Clock> m_clock;
+    std::function<void(const QString& path)> m_beforeReplacing;
     QHash<QString, Cached> m_cache;
     // Raised whenever an entry of m_cache comes, goes or changes its problem.
     quint64 m_cacheGeneration = 0;
