@@ -654,6 +654,9 @@ int run(int argc, char* argv[], const CommandLine& launch)
     // none is left waiting, holding its coroutines, when the process ends.
     if (!SerialQueue::settle(kSettleLimit))
         qCWarning(lcApp, "Quitting before every store read came back");
+    // The stores have settled: a start from now on is the next instance,
+    // not a request to this one, however long the teardown below takes.
+    instance.release();
     // The windows and their objects go first, before the services and the
     // theme they point at, and before the singletons they read: a singleton
     // emptied under a live window re-evaluates its bindings (the navigation's

@@ -79,13 +79,21 @@ SingleInstance::SingleInstance(QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
+    release();
+}
+
+void SingleInstance::release()
+{
     if (m_answering) {
         QDBusConnection(kConnectionName).unregisterObject(kObjectPath);
         QMetaObject::invokeMethod(m_published, &QObject::deleteLater);
         m_answering->quit();
         m_answering->wait();
+        m_answering.reset();
+        m_published = nullptr;
     }
     QDBusConnection::disconnectFromBus(kConnectionName);
+    m_lock.reset();
 }
 
 void SingleInstance::setActionsReady()

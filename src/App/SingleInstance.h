@@ -50,6 +50,11 @@ public:
     // asking start has its answer at once either way.
     void setActionsReady();
 
+    // Gives up the name (or the lock) at once, so a start that comes while
+    // this one is still ending becomes the new instance instead of asking
+    // one that no longer answers. The destructor does the same.
+    void release();
+
     // The lock file of the bus-less fallback.
     [[nodiscard]] static QString lockFilePath();
 

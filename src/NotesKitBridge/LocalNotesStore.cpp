@@ -556,6 +556,14 @@ QString LocalNotesStore::createFolder(const QString& name, const QString& accoun
     });
 }
 
+void LocalNotesStore::setBusyWaits(BusyWaits waits)
+{
+    const std::lock_guard guard(m_lock);
+    m_busyWaits = std::move(waits);
+    m_busyWaits.attempts = std::max(1, m_busyWaits.attempts);
+    m_db->setBusyTimeout(std::max(0, m_busyWaits.waitMs));
+}
+
 void LocalNotesStore::requestShow(const QString& noteID)
 {
     Q_EMIT showRequested(noteID);

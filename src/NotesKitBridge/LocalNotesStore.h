@@ -14,6 +14,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -100,6 +101,17 @@ public:
     // Asks whoever shows notes to open `noteID`; never fails.
     void requestShow(const QString& noteID);
 
+    // A write that finds the library locked by another program's transaction
+    // waits `waitMs` for it (SQLite's busy handler), and is tried again from
+    // its start up to `attempts` times in all; only then does it fail.
+    // `retrying` is told before each further attempt (its number, from 2).
+    struct BusyWaits {
+        int waitMs = 5000;
+        int attempts = 3;
+        std::function<void(int attempt)> retrying;
+    };
+    void setBusyWaits(BusyWaits waits);
+
 Q_SIGNALS:
     void changed();
     void showRequested(const QString& noteID);
@@ -172,6 +184,7 @@ private:
     QHash<qint64, QString> m_entityNames;
     std::unique_ptr<detail::NotesDatabase> m_db;
     std::recursive_mutex m_lock;
+    BusyWaits m_busyWaits;
 };
 
 } // namespace vantle

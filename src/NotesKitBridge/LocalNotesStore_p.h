@@ -121,16 +121,33 @@ template<class F> auto LocalNotesStore::write(F&& body)
             throw;
         } catch (const detail::ReadOnlyDatabaseError&) {
             throw NotesLibraryError::readOnlyFile(m_path);
+        } catch (const detail::BusyDatabaseError&) {
+            throw;
         } catch (const std::exception& error) {
             throw NotesLibraryError(NotesLibraryError::Kind::failed, QString::fromUtf8(error.what()));
         }
     };
+    // Another program's transaction: waited for, then the write starts over.
+    const auto runWhileBusy = [&]() -> Result {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return run();
+            } catch (const detail::BusyDatabaseError& busy) {
+                if (attempt >= m_busyWaits.attempts)
+                    throw NotesLibraryError(NotesLibraryError::Kind::failed,
+                        QStringLiteral("another program kept the notes library locked (%1)").arg(QString::fromUtf8(busy.what())));
+                qCInfo(lcNotesLibrary, "The notes library is locked by another program; trying again");
+                if (m_busyWaits.retrying)
+                    m_busyWaits.retrying(attempt + 1);
+            }
+        }
+    };
     if constexpr (std::is_void_v<Result>) {
-        run();
+        runWhileBusy();
         guard.unlock();
         Q_EMIT changed();
     } else {
-        Result result = run();
+        Result result = runWhileBusy();
         guard.unlock();
         Q_EMIT changed();
         return result;

@@ -21,6 +21,11 @@ NotesDatabase::NotesDatabase(const QString& path, bool readOnly, bool create)
     sqlite3_busy_timeout(m_handle, 5000);
 }
 
+void NotesDatabase::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_handle, milliseconds);
+}
+
 NotesDatabase::~NotesDatabase()
 {
     sqlite3_close(m_handle);
@@ -30,8 +35,11 @@ namespace {
 
 [[noreturn]] void throwFor(sqlite3* handle, const std::string& message)
 {
-    if ((sqlite3_errcode(handle) & 0xff) == SQLITE_READONLY)
+    const int code = sqlite3_errcode(handle) & 0xff;
+    if (code == SQLITE_READONLY)
         throw ReadOnlyDatabaseError(message);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw BusyDatabaseError(message);
     throw std::runtime_error(message);
 }
 

@@ -24,6 +24,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A statement refused because another connection holds the lock it needs,
+// after the busy time-out waited for it.
+class BusyDatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class NotesDatabase
 {
 public:
@@ -32,6 +40,8 @@ public:
     NotesDatabase(const NotesDatabase&) = delete;
     NotesDatabase& operator=(const NotesDatabase&) = delete;
 
+    // How long a statement waits for another connection's lock (5 s unless set).
+    void setBusyTimeout(int milliseconds);
     void exec(const char* sql);
     // Runs one statement to its end; returns the rowid of the last insert.
     qint64 run(const char* sql, const QList<QVariant>& values = {});

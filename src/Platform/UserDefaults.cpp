@@ -50,6 +50,47 @@ bool nestsDeeperThan(const nlohmann::json& value, int levels)
     return false;
 }
 
+// The keys whose values differ between two objects, or that only one holds.
+QStringList changedKeys(const nlohmann::json& before, const nlohmann::json& after)
+{
+    QStringList keys;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const auto now = after.find(it.key());
+        if (now == after.end() || *now != *it)
+            keys << QString::fromStdString(it.key());
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            keys << QString::fromStdString(it.key());
+    }
+    return keys;
+}
+
+// The file's object, none when it nests too deep or is no JSON object (`why`
+// then says which).
+std::optional<nlohmann::json> parsedObject(const QByteArray& bytes, QString* why)
+{
+    // The parser keeps a stack of its own; a level past the limit is
+    // dropped unbuilt and the file refused.
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
+            && depth >= UserDefaults::kMaxNestingDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth, false);
+    if (tooDeep) {
+        *why = QStringLiteral("nests deeper than %1 levels").arg(UserDefaults::kMaxNestingDepth);
+        return std::nullopt;
+    }
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        *why = QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
@@ -61,8 +102,70 @@ UserDefaults::UserDefaults(QString filePath, QObject* parent)
 
 UserDefaults& UserDefaults::standard()
 {
-    static UserDefaults* instance = new UserDefaults(Paths::preferencesFile());
+    static UserDefaults* instance = [] {
+        auto* made = new UserDefaults(Paths::preferencesFile());
+        made->followFile();
+        return made;
+    }();
     return *instance;
+}
+
+void UserDefaults::followFile()
+{
+    if (m_watcher)
+        return;
+    m_watcher = new QFileSystemWatcher(this);
+    // The folder too: a program that saves by renaming a new file over the
+    // old one leaves the file's own watch on the file that went.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    Paths::ensureDirectory(folder, 0700);
+    m_watcher->addPath(folder);
+    if (QFileInfo::exists(m_filePath))
+        m_watcher->addPath(m_filePath);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &UserDefaults::fileMayHaveChanged);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &UserDefaults::fileMayHaveChanged);
+}
+
+void UserDefaults::fileMayHaveChanged()
+{
+    if (m_watcher && !m_watcher->files().contains(m_filePath) && QFileInfo::exists(m_filePath))
+        m_watcher->addPath(m_filePath);
+    FileStamp ours;
+    {
+        std::lock_guard lock(m_mutex);
+        ours = m_stamp;
+    }
+    // Our own save, or a change elsewhere in the folder: nothing to read.
+    const FileStamp stamp = stampNow();
+    if (!stamp.exists || stamp == ours)
+        return;
+    // A file caught half written, or one that is no object, is left for
+    // its writer to finish: the next change reads it again. Only a start
+    // sets a bad file aside.
+    const RegularFileRead read = readRegularFile(m_filePath, kMaxFileBytes);
+    QString why;
+    std::optional<nlohmann::json> outside = read.ok() ? parsedObject(read.bytes, &why) : std::nullopt;
+    if (!outside)
+        return;
+    QStringList touched;
+    {
+        std::lock_guard lock(m_mutex);
+        touched = changedKeys(m_values, *outside);
+        std::swap(m_values, *outside);
+        m_stamp = stamp;
+    }
+    for (const QString& key : std::as_const(touched))
+        emit changed(key);
+}
+
+UserDefaults::FileStamp UserDefaults::stampNow() const
+{
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(m_filePath).constData(), &info) != 0)
+        return {};
+    return { true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec };
 }
 
 void UserDefaults::registerDefaults(const nlohmann::json& defaults)
@@ -213,32 +316,69 @@ void UserDefaults::setValue(const QString& key, const nlohmann::json& value)
         qCWarning(lcPreferences, "Refused a value for %s nested deeper than %d levels", qUtf8Printable(key), kMaxNestingDepth);
         return;
     }
-    std::string text;
+    const std::string k = utf8(key);
     {
         std::lock_guard lock(m_mutex);
-        auto& slot = m_values[utf8(key)];
+        auto& slot = m_values[k];
         if (slot == value)
             return;
         slot = value;
-        // Written out under the lock instead of copying the whole store.
-        text = m_values.dump(2);
     }
-    save(text);
+    QStringList taken;
+    saveChange(k, taken);
     emit changed(key);
+    for (const QString& other : std::as_const(taken))
+        emit changed(other);
 }
 
 bool UserDefaults::remove(const QString& key)
 {
-    std::string text;
+    const std::string k = utf8(key);
     {
         std::lock_guard lock(m_mutex);
-        if (m_values.erase(utf8(key)) == 0)
+        if (m_values.erase(k) == 0)
             return true;
+    }
+    QStringList taken;
+    const bool saved = saveChange(k, taken);
+    emit changed(key);
+    for (const QString& other : std::as_const(taken))
+        emit changed(other);
+    return saved;
+}
+
+bool UserDefaults::saveChange(const std::string& key, QStringList& taken)
+{
+    const FileStamp now = stampNow();
+    std::optional<nlohmann::json> outside;
+    {
+        std::lock_guard lock(m_mutex);
+        if (now.exists && now != m_stamp) {
+            const RegularFileRead read = readRegularFile(m_filePath, kMaxFileBytes);
+            QString why;
+            // A file that cannot be read is written over as before: it would
+            // be refused at the next start anyway.
+            if (read.ok())
+                outside = parsedObject(read.bytes, &why);
+        }
+        if (outside) {
+            // The app's own key over the other program's file.
+            if (const auto own = m_values.find(key); own != m_values.end())
+                (*outside)[key] = *own;
+            else
+                outside->erase(key);
+            taken = changedKeys(m_values, *outside);
+            std::swap(m_values, *outside);
+            m_stamp = now;
+        }
+    }
+    std::string text;
+    {
+        // Written out under the lock instead of copying the whole store.
+        std::lock_guard lock(m_mutex);
         text = m_values.dump(2);
     }
-    const bool saved = save(text);
-    emit changed(key);
-    return saved;
+    return save(text);
 }
 
 void UserDefaults::reload()
@@ -248,14 +388,7 @@ void UserDefaults::reload()
     {
         // Compared in place; the new values are not copied.
         std::lock_guard lock(m_mutex);
-        for (auto it = old.begin(); it != old.end(); ++it) {
-            const auto now = m_values.find(it.key());
-            if (now == m_values.end() || *now != *it)
-                touched << QString::fromStdString(it.key());
-        }
-        for (auto it = m_values.begin(); it != m_values.end(); ++it)
-            if (!old.contains(it.key()))
-                touched << QString::fromStdString(it.key());
+        touched = changedKeys(old, m_values);
     }
     for (const QString& key : std::as_const(touched))
         emit changed(key);
@@ -276,28 +409,22 @@ std::optional<QString> UserDefaults::setAside() const
 nlohmann::json UserDefaults::load()
 {
     nlohmann::json parsed = nlohmann::json::object();
+    // Taken before the read: a write landing between the two is seen as
+    // another program's by the next check, and read again.
+    const FileStamp stamp = stampNow();
     const RegularFileRead read = readRegularFile(m_filePath, kMaxFileBytes);
     const bool exists = !read.missing();
     if (exists) {
         if (!read.ok())
             return keepAside(read.error);
-        const QByteArray& bytes = read.bytes;
-        // The parser keeps a stack of its own; a level past the limit is
-        // dropped unbuilt and the file refused.
-        bool tooDeep = false;
-        const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
-                && depth >= kMaxNestingDepth)
-                tooDeep = true;
-            return !tooDeep;
-        };
-        parsed = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth, false);
-        if (tooDeep)
-            return keepAside(QStringLiteral("nests deeper than %1 levels").arg(kMaxNestingDepth));
-        if (parsed.is_discarded() || !parsed.is_object())
-            return keepAside(QStringLiteral("not a JSON object"));
+        QString why;
+        std::optional<nlohmann::json> object = parsedObject(read.bytes, &why);
+        if (!object)
+            return keepAside(why);
+        parsed = std::move(*object);
     }
     std::lock_guard lock(m_mutex);
+    m_stamp = stamp;
     std::swap(m_values, parsed);
     if (exists)
         m_lastError.clear();
@@ -358,6 +485,9 @@ bool UserDefaults::save(const std::string& text)
         qCWarning(lcPreferences, "Could not write %s: %s", qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return failedToSave(QStringLiteral("%1 can't be written (%2)").arg(m_filePath, file.errorString()));
     }
+    const FileStamp stamp = stampNow();
+    std::lock_guard lock(m_mutex);
+    m_stamp = stamp;
     return true;
 }
 

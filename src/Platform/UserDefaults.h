@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
@@ -85,6 +86,9 @@ public:
 
     // Re-reads the file (another process or a test may have changed it).
     void reload();
+    // From now on a rewrite of the file by another program is read as it
+    // lands (changed() for each key it changed). Main thread.
+    void followFile();
 
     // Why the last load or save failed, empty when it did not.
     [[nodiscard]] QString lastError() const;
@@ -108,7 +112,24 @@ private:
     // A typed read of the value in place: only what it returns is copied.
     template<class T, class Check, class Convert>
     [[nodiscard]] DefaultsValue<T> typed(const QString& key, Check check, Convert convert) const;
+    // Writes the app's change of `key` out. A file another program rewrote
+    // since it was last read or written here is taken first, the app's own
+    // key merged over it, so that program's other changes are kept; the keys
+    // that took its values are added to `taken`.
+    bool saveChange(const std::string& key, QStringList& taken);
     bool save(const std::string& text);
+    // The file's stamps as they are now (none when there is no file).
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    [[nodiscard]] FileStamp stampNow() const;
+    void fileMayHaveChanged();
     // Records why a save failed (the first failure once for the run); false.
     bool failedToSave(const QString& error);
     nlohmann::json keepAside(const QString& reason);
@@ -121,6 +142,10 @@ private:
     std::optional<QString> m_setAside;
     std::optional<QString> m_keepFailure;
     bool m_readOnly = false; // the file could not be kept aside, so it is never overwritten
+    // The file as this store last read or wrote it: any other stamp is
+    // another program's write.
+    FileStamp m_stamp;
+    QFileSystemWatcher* m_watcher = nullptr;
 };
 
 } // namespace vantle

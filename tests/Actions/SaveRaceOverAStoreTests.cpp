@@ -28,16 +28,6 @@ using namespace vantle::test;
 
 namespace {
 
-// Runs on the store's queue, between its read and its rename.
-std::mutex gHookMutex;
-std::function<void(const QString&)> gAboutToReplace;
-
-void setAboutToReplace(std::function<void(const QString&)> hook)
-{
-    std::lock_guard lock(gHookMutex);
-    gAboutToReplace = std::move(hook);
-}
-
 // Saves the file as another program does: a whole new file renamed over it.
 void saveElsewhere(const QString& path, const QString& from, const QString& to)
 {
@@ -54,17 +44,6 @@ void saveElsewhere(const QString& path, const QString& from, const QString& to)
 }
 
 } // namespace
-
-namespace vantle {
-
-void calendarFileAboutToBeReplaced(const QString& path)
-{
-    std::lock_guard lock(gHookMutex);
-    if (gAboutToReplace)
-        gAboutToReplace(path);
-}
-
-} // namespace vantle
 
 namespace {
 
@@ -124,7 +103,7 @@ protected:
 
     void TearDown() override
     {
-        setAboutToReplace({});
+        calendars.setBeforeReplacing({});
         finishStoreReads();
     }
 
@@ -147,7 +126,7 @@ protected:
     // Another program's save at the store's last moment, the first time only.
     void elsewhereBeforeTheRename(const QString& from, const QString& to)
     {
-        setAboutToReplace([from, to, done = false](const QString& path) mutable {
+        calendars.setBeforeReplacing([from, to, done = false](const QString& path) mutable {
             if (!std::exchange(done, true))
                 saveElsewhere(path, from, to);
         });
@@ -198,7 +177,7 @@ TEST_F(SaveRaceOverAStore, AnEventEditKeepsAnotherFieldSavedAtTheSameMoment)
             afterRead = [&] { saveElsewhere(eventFile(), from, to); };
         const QString title = event.title + QStringLiteral(" v2");
         editEvent([&](EventDraft& d) { d.title = title; });
-        setAboutToReplace({});
+        calendars.setBeforeReplacing({});
         const CalendarEvent saved = eventNow();
         EXPECT_EQ(saved.title, title);
         EXPECT_EQ(saved.location, moved);
@@ -210,7 +189,7 @@ TEST_F(SaveRaceOverAStore, AnEventEditKeepsAnotherFieldSavedAtTheSameMoment)
 TEST_F(SaveRaceOverAStore, AnEventEditOfTheSameFieldIsRefusedWithNothingWritten)
 {
     QByteArray theirs;
-    setAboutToReplace([&, done = false](const QString& path) mutable {
+    calendars.setBeforeReplacing([&, done = false](const QString& path) mutable {
         if (std::exchange(done, true))
             return;
         saveElsewhere(path, QStringLiteral("SUMMARY:Review"), QStringLiteral("SUMMARY:Review (moved)"));
@@ -231,7 +210,7 @@ TEST_F(SaveRaceOverAStore, AFileThatKeepsChangingIsGivenUpWithNothingWritten)
 {
     int saves = 0;
     QByteArray theirs;
-    setAboutToReplace([&](const QString& path) {
+    calendars.setBeforeReplacing([&](const QString& path) {
         ++saves;
         saveElsewhere(path, QStringLiteral("LOCATION:Room 1"), QStringLiteral("LOCATION:Room 1") + QString::number(saves % 10));
         theirs = bytesOf(path);
@@ -252,7 +231,7 @@ TEST_F(SaveRaceOverAStore, AReminderEditKeepsAnotherFieldAndRefusesTheSameOne)
     EXPECT_EQ(reminderNow().notes, QStringLiteral("after lunch"));
 
     QByteArray theirs;
-    setAboutToReplace([&, done = false](const QString& path) mutable {
+    calendars.setBeforeReplacing([&, done = false](const QString& path) mutable {
         if (std::exchange(done, true))
             return;
         saveElsewhere(path, QStringLiteral("SUMMARY:Call the dentist"), QStringLiteral("SUMMARY:Call the dentist today"));

@@ -618,6 +618,39 @@ TEST_F(DesktopHabits, ThePaletteKeepsTabAndEscapeClosesIt)
 // start, after a palette row ran, after Escape closed the calendar's search,
 // after an event made with Ctrl+N from another page was saved, and on
 // entering Focus mode.
+// A click on a control of the calendar's header leaves the page's keys
+// working: Right, t and the view digits act wherever on the page the keys are.
+TEST_F(DesktopHabits, TheCalendarKeysWorkAfterEachHeaderButton)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+    QQuickItem* header = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (header = shown(QStringLiteral("calendarHeader"))) != nullptr; }, 10000));
+    auto* page = header->property("page").value<QObject*>();
+    ASSERT_TRUE(page);
+    const QDate today = harness.clock->now().date();
+    ASSERT_TRUE(settled());
+
+    for (const char* name : { "todayButton", "segment0", "previousButton" }) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = name == std::string_view("segment0")
+            ? findItemNamed(shown(QStringLiteral("viewModeSwitch")), QString::fromLatin1(name))
+            : shown(QString::fromLatin1(name));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(click(button));
+        ASSERT_TRUE(settled());
+        const QDate clicked = navigation.focusedDate().date();
+        ASSERT_TRUE(key(QStringLiteral("Right")));
+        ASSERT_TRUE(spinUntil([&] { return navigation.focusedDate().date() > clicked; })) << qPrintable(focusedName(*window));
+        ASSERT_TRUE(key(QStringLiteral("t")));
+        ASSERT_TRUE(spinUntil([&] { return navigation.focusedDate().date() == today; })) << qPrintable(focusedName(*window));
+        ASSERT_TRUE(key(QStringLiteral("2")));
+        ASSERT_TRUE(spinUntil([&] { return page->property("viewModeIndex").toInt() == 1; })) << qPrintable(focusedName(*window));
+        ASSERT_TRUE(key(QStringLiteral("1")));
+        ASSERT_TRUE(spinUntil([&] { return page->property("viewModeIndex").toInt() == 0; })) << qPrintable(focusedName(*window));
+        ASSERT_TRUE(settled());
+    }
+}
+
 TEST_F(DesktopHabits, TheKeysAreNeverLeftNowhere)
 {
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));

@@ -108,7 +108,7 @@ TEST(ClipboardPreviewPassTest, FourAtATimeNewestFirstAndResultsStored)
     EXPECT_TRUE(awaitTask(rig.store->linksAwaitingPreview()).isEmpty()) << "no image is final too";
 }
 
-TEST(ClipboardPreviewPassTest, FailuresAreDeferredForTheRunAndLaterCopiesFoldIntoOnePass)
+TEST(ClipboardPreviewPassTest, FailuresAreDeferredForTheRunAndLaterCopiesStartOnTheirOwn)
 {
     auto previews = std::make_shared<ControlledPreviews>();
     ClipboardRig rig(previews);
@@ -116,15 +116,15 @@ TEST(ClipboardPreviewPassTest, FailuresAreDeferredForTheRunAndLaterCopiesFoldInt
     rig.history->start();
     ASSERT_TRUE(spinUntil([&] { return previews->calls.size() == 1; }));
 
-    // Three links copied while the pass runs: one further pass for all.
+    // Three links copied while the first is under way: each starts on its own.
     for (const char* url : { "https://one.example/", "https://two.example/", "https://three.example/" }) {
         rig.clock->advance(1000);
         rig.offerText(QString::fromLatin1(url));
         rig.history->poll();
-        spinFor(30);
+        ASSERT_TRUE(spinUntil([&] { return previews->calls.last()->url == QUrl(QString::fromLatin1(url)); })) << url;
     }
+    EXPECT_EQ(previews->calls.size(), 4);
     previews->finish(0, std::nullopt, true);
-    ASSERT_TRUE(spinUntil([&] { return previews->calls.size() == 4; }));
     for (qsizetype index = 1; index < 4; ++index)
         previews->finish(index, std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return !rig.history->isPreviewPassRunning(); }));
@@ -152,4 +152,35 @@ TEST(ClipboardPreviewPassTest, FailuresAreDeferredForTheRunAndLaterCopiesFoldInt
     EXPECT_EQ(again->calls.first()->url, QUrl(QStringLiteral("https://busy.example/")));
     again->finish(0, std::nullopt);
     spinUntil([&] { return !restarted.isPreviewPassRunning(); });
+}
+
+TEST(ClipboardPreviewPassTest, ALinkCopiedBesideStalledOnesGetsItsPreviewInItsOwnTime)
+{
+    auto previews = std::make_shared<ControlledPreviews>();
+    ClipboardRig rig(previews);
+    // Four links whose hosts stall fill every place of the older links.
+    for (int index = 0; index < 4; ++index) {
+        rig.clock->advance(1000);
+        awaitTask(rig.store->record(linkCapture(QStringLiteral("https://stall%1.example/").arg(index)), rig.clock->now()));
+    }
+    rig.history->start();
+    ASSERT_TRUE(spinUntil([&] { return previews->waiting() == 4; }));
+
+    rig.clock->advance(1000);
+    rig.offerText(QStringLiteral("https://good.example/"));
+    rig.history->poll();
+    ASSERT_TRUE(spinUntil([&] { return previews->calls.size() == 5; })) << "the new link waited for the stalled ones";
+    EXPECT_EQ(previews->calls.last()->url, QUrl(QStringLiteral("https://good.example/")));
+    const QByteArray png = encodedImage(4, 4, "png");
+    previews->finish(4, png);
+    EXPECT_TRUE(spinUntil([&] {
+        const std::optional<ClipboardItem> good
+            = rig.history->items().isEmpty() ? std::nullopt : std::optional(rig.history->items().first());
+        return good && good->text == QStringLiteral("https://good.example/") && good->thumbnail == png;
+    })) << "its preview waited for the stalled ones";
+    EXPECT_EQ(previews->waiting(), 4);
+
+    for (qsizetype index = 0; index < 4; ++index)
+        previews->finish(index, std::nullopt, true);
+    ASSERT_TRUE(spinUntil([&] { return !rig.history->isPreviewPassRunning(); }));
 }

@@ -320,11 +320,12 @@ TEST_F(LinkPreviewFetcherTest, AStalledFetchEndsInItsTimeAndHoldsNoOtherBack)
     http.page("/o.png", opaque, "image/png");
     StallingServer silent({});
     StallingServer stalling("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n<html><head>");
-    QSemaphore released;
-    const auto resolver = [&](const QString& host) {
+    // Shared with the lookup's thread, which ends after the test does.
+    auto released = std::make_shared<QSemaphore>();
+    const auto resolver = [released](const QString& host) {
         // "nowhere" never answers until the test ends.
         if (host == QLatin1String("nowhere.example"))
-            released.acquire();
+            released->acquire();
         return QList<QHostAddress> { QHostAddress(QHostAddress::LocalHost) };
     };
     const LinkPreviewFetcher::Timeouts timeouts { 300, 1500 };
@@ -364,7 +365,7 @@ TEST_F(LinkPreviewFetcherTest, AStalledFetchEndsInItsTimeAndHoldsNoOtherBack)
         EXPECT_FALSE(ending->image);
         EXPECT_TRUE(awaitTask(bounded.preview(http.url(QStringLiteral("/o.png")))).image) << "a later link got no preview";
     }
-    released.release(10);
+    released->release(10);
 }
 
 // Addresses that reach the machine itself through translation or an old form.

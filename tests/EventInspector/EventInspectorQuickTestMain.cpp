@@ -34,7 +34,8 @@ public:
     vantle::test::ServicesHarness* harness = nullptr;
 
     // {title, minutesAhead, location, url, notes, organizer (bool),
-    // attendees (count), recurring (bool)}; returns the storage key.
+    // attendees (count), recurring (bool: daily), weekly (bool),
+    // alertMinutes (one alert that many minutes before)}; returns the storage key.
     Q_INVOKABLE QString addEvent(const QVariantMap& spec)
     {
         vantle::EventDraft draft;
@@ -51,6 +52,11 @@ public:
         if (spec.value(QStringLiteral("recurring")).toBool())
             draft.recurrence
                 = vantle::RecurrenceRule(vantle::RecurrenceRule::Frequency::daily, 1, {}, vantle::RecurrenceRule::End::never(), false);
+        if (spec.value(QStringLiteral("weekly")).toBool())
+            draft.recurrence
+                = vantle::RecurrenceRule(vantle::RecurrenceRule::Frequency::weekly, 1, {}, vantle::RecurrenceRule::End::never(), false);
+        if (spec.contains(QStringLiteral("alertMinutes")))
+            draft.alarms = { vantle::Alarm::relative(-60.0 * spec.value(QStringLiteral("alertMinutes")).toInt()) };
         vantle::CalendarEvent event = vantle::test::await(harness->calendar->createEvent(draft));
         // The mock's drafts carry no people: they come from invitations.
         if (spec.value(QStringLiteral("organizer")).toBool() || spec.value(QStringLiteral("attendees")).toInt() > 0) {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -275,4 +276,41 @@ TEST(LocalNotesReadOnlyFile, AWriteRefusedByTheFileSaysWhichFileIsReadOnly)
     EXPECT_THROW(readOnly.run("INSERT INTO t VALUES (?)", { 1 }), detail::ReadOnlyDatabaseError);
     EXPECT_EQ(NotesLibraryError::readOnlyFile(path).errorDescription(),
         QStringLiteral("The notes library %1 is read-only, so the change can't be saved").arg(path));
+}
+
+// Another program holds a write transaction on the library: a save waits for
+// it and starts over, and fails (saying so) only while the lock stays.
+TEST_F(LocalNotesStoreTest, ASaveWaitsOutAnotherProgramsTransactionAndFailsOnlyIfItStays)
+{
+    const QString id = store->createNote(std::nullopt, NoteDocument::fromPlainText(QStringLiteral("one")));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &other), SQLITE_OK);
+    const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
+    const auto otherRuns = [other](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+
+    // Released once the first try has waited its time out: the second one saves.
+    QList<int> retries;
+    ASSERT_TRUE(otherRuns("BEGIN IMMEDIATE"));
+    store->setBusyWaits({ 50, 3, [&](int attempt) {
+                             retries << attempt;
+                             if (attempt == 2)
+                                 otherRuns("COMMIT");
+                         } });
+    store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("two")));
+    EXPECT_EQ(retries, QList<int> { 2 });
+    EXPECT_EQ(store->noteText(id), QStringLiteral("two\n"));
+
+    // Held for good: every try waits, then the save fails and changes nothing.
+    retries.clear();
+    ASSERT_TRUE(otherRuns("BEGIN IMMEDIATE"));
+    store->setBusyWaits({ 50, 3, [&](int attempt) { retries << attempt; } });
+    try {
+        store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("three")));
+        FAIL() << "a save into a library locked for good went through";
+    } catch (const NotesLibraryError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("locked"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(retries, (QList<int> { 2, 3 }));
+    ASSERT_TRUE(otherRuns("ROLLBACK"));
+    EXPECT_EQ(store->noteText(id), QStringLiteral("two\n"));
 }

@@ -233,3 +233,46 @@ TEST(UserDefaults, ReloadSignalsExactlyTheKeysThatChanged)
     EXPECT_EQ(keys, (QStringList { "added", "changed", "removed" }));
     EXPECT_EQ(defaults.integerValue("changed").value, 2);
 }
+
+// Another program (a dotfiles sync, an editor) rewrites the file while the
+// app runs: its change is read as it lands, and the app's next save keeps it,
+// with the app's own key merged over it.
+TEST(UserDefaults, AnOutsideRewriteIsTakenAndTheAppsNextSaveKeepsIt)
+{
+    test::TemporaryXdg xdg;
+    const QString file = xdg.path("config/Vantle/preferences.json");
+    UserDefaults defaults(file);
+    defaults.followFile();
+    defaults.setString("calendar.weekStart", "monday");
+    defaults.setBool("notch.enabled", true);
+    QSignalSpy changes(&defaults, &UserDefaults::changed);
+
+    // Saved the way most programs save: a new file renamed over the old one.
+    const auto rewrite = [&](const QByteArray& json) {
+        writtenFile(file + ".new", json);
+        ASSERT_EQ(std::rename(QFile::encodeName(file + ".new").constData(), QFile::encodeName(file).constData()), 0);
+    };
+    rewrite(R"({"calendar.weekStart": "sunday", "notch.enabled": true, "theme.mode": "dark"})");
+    ASSERT_TRUE(test::spinUntil([&] { return defaults.stringValue("theme.mode").value == QStringLiteral("dark"); }));
+    EXPECT_EQ(defaults.stringValue("calendar.weekStart").value, QStringLiteral("sunday"));
+    QStringList told;
+    for (const QList<QVariant>& change : std::as_const(changes))
+        told << change.first().toString();
+    told.sort();
+    EXPECT_EQ(told, (QStringList { "calendar.weekStart", "theme.mode" }));
+
+    // A rewrite the watch has not told of yet: the app's save merges over it.
+    rewrite(R"({"calendar.weekStart": "sunday", "notch.enabled": false, "theme.mode": "dark", "sync.only": 1})");
+    defaults.setInteger("notch.hoverDelayMilliseconds", 250);
+    UserDefaults reread(file);
+    EXPECT_EQ(reread.integerValue("sync.only").value, 1) << "the app's save wrote over the other program's change";
+    EXPECT_EQ(reread.boolValue("notch.enabled").value, false);
+    EXPECT_EQ(reread.integerValue("notch.hoverDelayMilliseconds").value, 250);
+    EXPECT_EQ(defaults.integerValue("sync.only").value, 1);
+
+    // A file caught half written is left for its writer to finish.
+    writtenFile(file, R"({"calendar.weekStart": "tues)");
+    writtenFile(file, R"({"calendar.weekStart": "tuesday", "sync.only": 1})");
+    ASSERT_TRUE(test::spinUntil([&] { return defaults.stringValue("calendar.weekStart").value == QStringLiteral("tuesday"); }));
+    EXPECT_FALSE(defaults.setAside());
+}

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 namespace vantle::test {
@@ -21,6 +23,9 @@ struct TestCalendarStore::Parts {
     { }
     UserDefaults defaults;
     AccessConsent consent;
+    // Set by the test's thread, read on the store's queue.
+    std::mutex hookMutex;
+    std::function<void(const QString&)> beforeReplacing;
     std::unique_ptr<CalendarStore> store;
 };
 
@@ -32,10 +37,21 @@ TestCalendarStore::TestCalendarStore(const QString& root, const QTimeZone& zone)
     options.clock = std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC));
     options.watchMode = DirectoryWatcher::Mode::polling;
     options.debounce = std::chrono::hours(1);
+    options.beforeReplacing = [parts = m_parts.get()](const QString& path) {
+        std::lock_guard lock(parts->hookMutex);
+        if (parts->beforeReplacing)
+            parts->beforeReplacing(path);
+    };
     m_parts->store = std::make_unique<CalendarStore>(m_parts->defaults, m_parts->consent, options);
 }
 
 TestCalendarStore::~TestCalendarStore() = default;
+
+void TestCalendarStore::setBeforeReplacing(std::function<void(const QString& path)> hook)
+{
+    std::lock_guard lock(m_parts->hookMutex);
+    m_parts->beforeReplacing = std::move(hook);
+}
 
 CalendarStore& TestCalendarStore::store() const
 {

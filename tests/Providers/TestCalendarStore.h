@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <functional>
 #include <memory>
 
 namespace vantle {
@@ -33,6 +34,9 @@ public:
     void writeIcs(const QString& collectionId, bool reminders, const QString& name, const QString& components) const;
     // Marks the collection read-only the way the store reads it.
     void makeReadOnly(const QString& collectionId, bool reminders) const;
+    // Runs on the store's queue right before a checked save renames over
+    // its file (with the file's path); none clears it.
+    void setBeforeReplacing(std::function<void(const QString& path)> hook);
 
 private:
     struct Parts;

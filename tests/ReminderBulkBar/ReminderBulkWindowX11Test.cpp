@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,63 @@ TEST_F(ReminderBulkWindowX11, ThreeChosenRowsAreFlaggedDatedAndMovedIntoAReminde
     ASSERT_TRUE(keys("Escape"));
     EXPECT_TRUE(spinUntil([&] { return !named("reminderBulkBar"); }, 3000));
     EXPECT_EQ(page()->multiSelectionCount(), 0);
+}
+
+// The selection as most people start it: a plain click opens one reminder,
+// then Ctrl and Shift add the others. The bar's edits reach all three files,
+// the selection stays whole, and the rows stay where the pointer found them
+// as the click closes the details.
+TEST_F(ReminderBulkWindowX11, ASelectionBegunWithAPlainClickTakesBulkEditsAndKeepsTheRowsStill)
+{
+    const auto rowTop = [&](const QString& id) {
+        QQuickItem* row = named("reminderRow_" + id);
+        return row ? row->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    ASSERT_TRUE(click(waitFor("reminderRow_" + shown[0])));
+    ASSERT_TRUE(spinUntil([&] { return named("detailPane") != nullptr; }, 5000));
+    ASSERT_TRUE(settled());
+    const double firstTop = rowTop(shown[1]);
+    const double lastTop = rowTop(shown[2]);
+
+    ASSERT_TRUE(clickWith("ctrl", shown[1]));
+    ASSERT_TRUE(spinUntil([&] { return page()->multiSelectionCount() == 2; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(rowTop(shown[1]), firstTop) << "the rows moved under the pointer";
+    EXPECT_EQ(rowTop(shown[2]), lastTop);
+    ASSERT_TRUE(clickWith("ctrl", shown[2]));
+    ASSERT_TRUE(spinUntil([&] { return page()->multiSelectionCount() == 3; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(page()->multiSelectionCount(), 3) << "the selection collapsed";
+
+    ASSERT_TRUE(click(button("priority")));
+    ASSERT_TRUE(click(menuRow(QStringLiteral("High"))));
+    // High is any of the file format's levels 1 to 4.
+    const QRegularExpression high(QStringLiteral("\\nPRIORITY:[1-4]\\r?\\n"));
+    ASSERT_TRUE(spinUntil([&] { return allThree([&](const QString& text) { return text.contains(high); }); }, 8000))
+        << toasts.join(" | ").toStdString();
+    EXPECT_FALSE(toasts.contains(QStringLiteral("Nothing to change")));
+    EXPECT_EQ(page()->multiSelectionCount(), 3);
+
+    ASSERT_TRUE(click(button("due")));
+    ASSERT_TRUE(click(menuRow(QStringLiteral("Tomorrow"))));
+    ASSERT_TRUE(spinUntil([&] { return allThree([](const QString& text) { return text.contains("DUE"); }); }, 8000))
+        << toasts.join(" | ").toStdString();
+    EXPECT_FALSE(ics("groceries").contains(high));
+}
+
+TEST_F(ReminderBulkWindowX11, AShiftClickAfterAPlainClickTakesTheRangeForTheBar)
+{
+    ASSERT_TRUE(click(waitFor("reminderRow_" + shown[0])));
+    ASSERT_TRUE(spinUntil([&] { return named("detailPane") != nullptr; }, 5000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(clickWith("shift", shown[2]));
+    ASSERT_TRUE(spinUntil([&] { return page()->multiSelectionCount() == 3; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(click(button("flag")));
+    ASSERT_TRUE(click(menuRow(QStringLiteral("Flag"))));
+    ASSERT_TRUE(spinUntil([&] { return allThree([](const QString& text) { return text.contains("X-VANTLE-FLAGGED:TRUE"); }); }, 8000))
+        << toasts.join(" | ").toStdString();
+    EXPECT_EQ(page()->multiSelectionCount(), 3);
 }
 
 } // namespace

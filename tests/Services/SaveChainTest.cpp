@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ struct SlowStore {
     // One answer a save sent, given in the order they were sent.
     std::deque<QPromise<void>> answers;
     QList<int> refusing;
+    // Saves whose step throws once answered, as a step with a fault would.
+    QList<int> throwing;
 
     SaveChain<int>::Step step()
     {
@@ -31,6 +34,8 @@ struct SlowStore {
             answer.start();
             QFuture<void> answered = answer.future();
             co_await answered;
+            if (throwing.contains(save))
+                throw std::runtime_error("step failed");
             log << QStringLiteral("%1 %2").arg(refusing.contains(save) ? "refused" : "landed").arg(save);
         };
     }
@@ -99,4 +104,25 @@ TEST(SaveChain, SavesUnderWayFinishWhenTheChainIsGone)
     store.answerOne();
     store.answerOne();
     EXPECT_EQ(store.log, (QStringList { "sent 1", "landed 1", "sent 2", "landed 2" }));
+}
+
+TEST(SaveChain, AStepThatThrowsLeavesTheChainFreeForTheSavesAfterIt)
+{
+    SlowStore store;
+    store.throwing = { 1 };
+    SaveChain<int> chain(store.step());
+    chain.push(1);
+    chain.push(2);
+    store.answerOne();
+    // The throw ended that drain; the chain is idle, not blocked for good.
+    EXPECT_FALSE(chain.isBusy());
+    EXPECT_EQ(store.log, QStringList { "sent 1" });
+
+    // The next save starts a drain that takes the one still waiting first.
+    chain.push(3);
+    EXPECT_EQ(store.log.last(), "sent 2");
+    store.answerOne();
+    store.answerOne();
+    EXPECT_EQ(store.log, (QStringList { "sent 1", "sent 2", "landed 2", "sent 3", "landed 3" }));
+    EXPECT_FALSE(chain.isBusy());
 }

@@ -23,6 +23,14 @@ Item {
 
     Component.onCompleted: root.page.appear()
 
+    // The page's keys, wherever on the page the keys are: a key the item
+    // holding them leaves (a header button after its click, the grid) comes
+    // up to here. Typing in the search field stays the field's.
+    Keys.onPressed: event => {
+        if (!secondRow.holdsKeys())
+            event.accepted = root.page.handleKey(event.key, event.text);
+    }
+
     Item {
         id: body
         anchors.fill: parent
@@ -63,6 +71,14 @@ Item {
                     active: root.page.showSearchField || (Theme.showsQuotes && root.quote.length > 0)
                     height: active ? implicitHeight : 0
                     sourceComponent: root.page.showSearchField ? searchField : quoteLine
+
+                    function holdsKeys(): bool {
+                        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+                            if (item === secondRow)
+                                return true;
+                        }
+                        return false;
+                    }
                 }
 
                 FocusScope {
@@ -80,9 +96,6 @@ Item {
                     Accessible.description: qsTr("Left and Right arrows move to the previous or next period")
                     Accessible.focusable: true
 
-                    Keys.onPressed: event => {
-                        event.accepted = root.page.handleKey(event.key, event.text);
-                    }
                     // The page's keys come back here once the search field closes.
                     Connections {
                         target: root.page

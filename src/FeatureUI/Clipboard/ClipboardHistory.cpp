@@ -631,9 +631,9 @@ void ClipboardHistory::markOwnWrite()
 void ClipboardHistory::loadLinkPreviews()
 {
     m_previewsRequested = true;
-    if (m_previewRunning || !m_linkPreviews)
+    if (m_previewListing || !m_linkPreviews)
         return;
-    m_previewRunning = true;
+    m_previewListing = true;
     runPreviewPasses();
 }
 
@@ -646,7 +646,7 @@ QCoro::Task<void> ClipboardHistory::runPreviewPasses()
         co_await std::move(pass);
     }
     if (self)
-        m_previewRunning = false;
+        m_previewListing = false;
 }
 
 QCoro::Task<void> ClipboardHistory::loadPendingLinkPreviews()
@@ -657,59 +657,42 @@ QCoro::Task<void> ClipboardHistory::loadPendingLinkPreviews()
     Captured<QList<ClipboardLinkToPreview>> awaiting = co_await captured(std::move(listing));
     if (!self || !awaiting)
         co_return;
-    QList<ClipboardLinkToPreview> links;
+    // Newest first. Each link is fetched on its own, and nothing waits for
+    // a group: a link whose host stalls holds back no other. The older ones
+    // (a history full of links never checked) go kPreviewsInFlight at a
+    // time, each finished one starting the next; a link copied since the
+    // last look starts at once, however many are under way.
     for (const ClipboardLinkToPreview& link : std::as_const(*awaiting)) {
-        if (!m_previewsDeferred.contains(link.id))
-            links.append(link);
+        if (m_previewsDeferred.contains(link.id) || m_previewsInFlight.contains(link.id))
+            continue;
+        const bool isNew = link.id > m_newestPreviewed;
+        if (!isNew && m_previewsInFlight.size() >= kPreviewsInFlight)
+            break;
+        m_newestPreviewed = std::max(m_newestPreviewed, link.id);
+        QCoro::Task<void> fetching = fetchOnItsOwn(link);
+        Q_UNUSED(fetching);
     }
-    if (links.isEmpty())
-        co_return;
+}
 
-    // At most kPreviewsInFlight fetches run; each finished one starts the
-    // next, newest link first. Results are handled here, on the main thread.
-    struct Group {
-        qsizetype next = 0;
-        int running = 0;
-        std::coroutine_handle<> waiter;
-    };
-    auto group = std::make_shared<Group>();
-    auto launch = std::make_shared<std::function<void()>>();
-    *launch = [self, group, links, launch]() {
-        if (!self || group->next >= links.size())
-            return;
-        const ClipboardLinkToPreview link = links[group->next++];
-        ++group->running;
-        [](QPointer<ClipboardHistory> history, std::shared_ptr<Group> state, ClipboardLinkToPreview one,
-            std::shared_ptr<std::function<void()>> again) -> QCoro::Task<void> {
-            QCoro::Task<std::optional<bool>> fetching = history->fetchPreview(one.id, one.url);
-            const std::optional<bool> found = co_await std::move(fetching);
-            if (history) {
-                if (!found) {
-                    history->m_previewsDeferred.insert(one.id);
-                } else if (*found) {
-                    QCoro::Task<void> reloading = history->reload();
-                    co_await std::move(reloading);
-                }
-            }
-            --state->running;
-            (*again)();
-            if (state->running == 0 && state->waiter) {
-                auto waiter = std::exchange(state->waiter, {});
-                waiter.resume();
-            }
-        }(self, group, link, launch);
-    };
-    for (int index = 0; index < kPreviewsInFlight; ++index)
-        (*launch)();
-    struct AllDone {
-        std::shared_ptr<Group> state;
-        bool await_ready() const noexcept { return state->running == 0; }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
-        void await_resume() const noexcept { }
-    };
-    AllDone allDone { group };
-    co_await allDone;
-    *launch = nullptr; // breaks the cycle through the captured launcher
+QCoro::Task<void> ClipboardHistory::fetchOnItsOwn(ClipboardLinkToPreview link)
+{
+    QPointer<ClipboardHistory> self(this);
+    m_previewsInFlight.insert(link.id);
+    QCoro::Task<std::optional<bool>> fetching = fetchPreview(link.id, link.url);
+    const std::optional<bool> found = co_await std::move(fetching);
+    if (!self)
+        co_return;
+    if (!found) {
+        m_previewsDeferred.insert(link.id);
+    } else if (*found) {
+        QCoro::Task<void> reloading = reload();
+        co_await std::move(reloading);
+        if (!self)
+            co_return;
+    }
+    m_previewsInFlight.remove(link.id);
+    // The next older link waiting takes the place this one leaves.
+    loadLinkPreviews();
 }
 
 QCoro::Task<std::optional<bool>> ClipboardHistory::fetchPreview(qint64 id, QString text)

@@ -4,6 +4,7 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "Persistence/ClipboardCapture.h"
 #include "Persistence/ClipboardItem.h"
+#include "Persistence/ClipboardLinkToPreview.h"
 #include "Persistence/ClipboardPayload.h"
 #include "Platform/Clipboard/ClipboardSnapshot.h"
 
@@ -86,7 +87,8 @@ public:
     [[nodiscard]] KeyedListModel* itemModel() const { return m_model; }
     [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
     [[nodiscard]] std::optional<qint64> lastChangeCount() const { return m_lastChangeCount; }
-    [[nodiscard]] bool isPreviewPassRunning() const { return m_previewRunning; }
+    // A look for links to preview, or a preview fetch, is under way.
+    [[nodiscard]] bool isPreviewPassRunning() const { return m_previewListing || !m_previewsInFlight.isEmpty(); }
     [[nodiscard]] std::optional<ClipboardItem> item(qint64 id) const;
 
     // What a snapshot holds; absent when a marker is offered or nothing usable.
@@ -133,6 +135,7 @@ private:
     [[nodiscard]] static ClipboardWrite writeFor(const ClipboardItem& item, const std::optional<ClipboardPayload>& stored);
     QCoro::Task<void> runPreviewPasses();
     QCoro::Task<void> loadPendingLinkPreviews();
+    QCoro::Task<void> fetchOnItsOwn(ClipboardLinkToPreview link);
     QCoro::Task<std::optional<bool>> fetchPreview(qint64 id, QString text);
     void loadLinkPreviews();
     void setItems(QList<ClipboardItem> items);
@@ -161,9 +164,12 @@ private:
     // Offers being read and recorded; an abandoned clipboard waits for them.
     int m_capturing = 0;
     bool m_takeOverWhenRecorded = false;
-    bool m_previewRunning = false;
+    bool m_previewListing = false;
     bool m_previewsRequested = false;
     QSet<qint64> m_previewsDeferred;
+    QSet<qint64> m_previewsInFlight;
+    // The newest link a fetch was started for: one newer was copied since.
+    qint64 m_newestPreviewed = 0;
 };
 
 } // namespace vantle

@@ -9,7 +9,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -18,6 +17,7 @@
 #include <atomic>
 #include <coroutine>
 #include <mutex>
+#include <thread>
 
 namespace vantle {
 namespace {
@@ -114,6 +114,13 @@ public:
         }
         m_wake = std::move(wake);
     }
+    // Nobody waits any more (the time ran out): an answer that comes later,
+    // perhaps after the application is gone, wakes nothing.
+    void abandon()
+    {
+        std::lock_guard lock(m_mutex);
+        m_wake = nullptr;
+    }
 
 private:
     std::mutex m_mutex;
@@ -127,6 +134,9 @@ private:
 struct LookupDone {
     std::shared_ptr<Lookup> lookup;
     int timeoutMs;
+    // False once the fetcher is gone: a lookup answering after that posts
+    // nothing to a main thread that may be ending.
+    std::shared_ptr<std::atomic_bool> fetcherAlive;
 
     bool await_ready() { return lookup->answered(); }
     void await_suspend(std::coroutine_handle<> handle)
@@ -137,8 +147,14 @@ struct LookupDone {
                 handle.resume();
         };
         QObject* mainThread = QCoreApplication::instance();
-        QTimer::singleShot(timeoutMs, mainThread, resume);
-        lookup->onAnswer([mainThread, resume] { QMetaObject::invokeMethod(mainThread, resume, Qt::QueuedConnection); });
+        QTimer::singleShot(timeoutMs, mainThread, [resume, lookup = lookup] {
+            lookup->abandon();
+            resume();
+        });
+        lookup->onAnswer([mainThread, resume, alive = fetcherAlive] {
+            if (*alive)
+                QMetaObject::invokeMethod(mainThread, resume, Qt::QueuedConnection);
+        });
     }
     void await_resume() const noexcept { }
 };
@@ -224,18 +240,19 @@ LinkPreviewFetcher::LinkPreviewFetcher(PreviewAddressPolicy policy, HostResolver
         return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress> {};
     }))
     , m_timeouts(timeouts)
-    , m_lookups(std::make_unique<QThreadPool>())
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
-    m_lookups->setMaxThreadCount(4);
-    m_lookups->setExpiryTimeout(1000);
     m_network->setCookieJar(nullptr);
     m_network->setCache(nullptr);
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-// Waits for a lookup still hanging in the system's resolver, which ends in its own time.
-LinkPreviewFetcher::~LinkPreviewFetcher() = default;
+// Waits for no lookup: one still hanging in the system's resolver ends on
+// its own thread in its own time, answering nobody.
+LinkPreviewFetcher::~LinkPreviewFetcher()
+{
+    *m_alive = false;
+}
 
 QString LinkPreviewFetcher::userAgent()
 {
@@ -280,9 +297,12 @@ QCoro::Task<std::optional<QHostAddress>> LinkPreviewFetcher::admittedAddress(QUr
         co_return std::nullopt;
     const QString host = url.host(QUrl::FullyEncoded);
     auto answer = std::make_shared<Lookup>();
-    m_lookups->start([resolver = m_resolver, host, answer] { answer->deliver(resolver(host)); });
+    // Each lookup on a thread of its own, let go: a host whose lookup hangs
+    // in the system's resolver holds that thread only, never one another
+    // link's lookup waits for, and nothing waits for it to end.
+    std::thread([resolver = m_resolver, host, answer] { answer->deliver(resolver(host)); }).detach();
     // A resolver that does not answer in time ends the download.
-    LookupDone waiting { answer, int(qMax<qint64>(0, deadline.remainingTime())) };
+    LookupDone waiting { answer, int(qMax<qint64>(0, deadline.remainingTime())), m_alive };
     co_await waiting;
     if (!answer->answered())
         throw LinkPreviewError("the address could not be looked up in time");

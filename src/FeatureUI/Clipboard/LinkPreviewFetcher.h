@@ -9,12 +9,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
-class QThreadPool;
 
 namespace vantle {
 
@@ -99,10 +99,9 @@ private:
     PreviewAddressPolicy m_policy;
     HostResolver m_resolver;
     Timeouts m_timeouts;
-    // Lookups run here, not on the shared pool: one that hangs in the
-    // system's resolver holds a thread of its own only.
-    std::unique_ptr<QThreadPool> m_lookups;
     std::unique_ptr<QNetworkAccessManager> m_network;
+    // Shared with the lookups under way, which may end after the fetcher.
+    std::shared_ptr<std::atomic_bool> m_alive = std::make_shared<std::atomic_bool>(true);
 };
 
 } // namespace vantle

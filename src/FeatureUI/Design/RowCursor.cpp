@@ -128,7 +128,19 @@ void RowCursor::setCurrent(int row)
     row = std::clamp(row, -1, m_count - 1);
     if (m_current == row)
         return;
+    // No row current any more (the page's selection went elsewhere, to a
+    // multiple selection say): the list itself takes the keys from the row
+    // that held them. Left on that row, the keys would make it current
+    // again the next time they come back to it (after a menu, a popover).
+    QQuickItem* holding = row < 0 && m_active && m_view && m_window ? currentItem() : nullptr;
     m_current = row;
+    if (holding && holds(holding, m_window->activeFocusItem())) {
+        // Let go within the list's own focus scopes too, or the list would
+        // hand the keys straight back to the row.
+        for (QQuickItem* item = m_window->activeFocusItem(); item && item != m_view; item = item->parentItem())
+            item->setFocus(false);
+        m_view->forceActiveFocus(Qt::OtherFocusReason);
+    }
     markCurrent();
     emit currentChanged();
     emit currentItemChanged();

@@ -229,6 +229,20 @@ Item {
                 symbol: "globe"
                 text: root.inspector.zoneText
             }
+            DetailRow {
+                objectName: "repeatRow"
+                visible: root.inspector.repeatText !== ""
+                symbol: "repeat"
+                text: root.inspector.repeatText
+                Accessible.name: qsTr("Repeats %1").arg(root.inspector.repeatText)
+            }
+            DetailRow {
+                objectName: "alertRow"
+                visible: root.inspector.alertText !== ""
+                symbol: "bell"
+                text: root.inspector.alertText
+                Accessible.name: qsTr("Alert %1").arg(root.inspector.alertText)
+            }
             Row {
                 objectName: "calendarRow"
                 width: parent.width

@@ -221,6 +221,16 @@ QString EventInspectorModel::timeText() const
         + EventInspectorText::durationSuffix(*m_event);
 }
 
+QString EventInspectorModel::repeatText() const
+{
+    return m_event ? EventInspectorText::repeatText(*m_event) : QString();
+}
+
+QString EventInspectorModel::alertText() const
+{
+    return m_event ? EventInspectorText::alertText(*m_event, m_seams.calendarHelper) : QString();
+}
+
 QString EventInspectorModel::zoneText() const
 {
     return m_event ? EventInspectorText::zoneText(*m_event, m_seams.clock->now(), m_seams.calendarHelper) : QString();

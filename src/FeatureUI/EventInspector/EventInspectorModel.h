@@ -59,6 +59,10 @@ class EventInspectorModel : public QObject
     // The zone the date and time rows read in when the event is pinned to
     // one other than the local zone ("America/New York (GMT-5)"), else empty.
     Q_PROPERTY(QString zoneText READ zoneText NOTIFY eventChanged FINAL)
+    // How a repeating event repeats ("Weekly", "Every 2 weeks"), else empty.
+    Q_PROPERTY(QString repeatText READ repeatText NOTIFY eventChanged FINAL)
+    // The event's alerts in their stored order ("10 min before, At time of event"), else empty.
+    Q_PROPERTY(QString alertText READ alertText NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString calendarTitle READ calendarTitle NOTIFY eventChanged FINAL)
     // The calendar's stored colour; empty when unknown (the view falls back to the accent).
     Q_PROPERTY(QString calendarColorHex READ calendarColorHex NOTIFY eventChanged FINAL)
@@ -130,6 +134,8 @@ public:
     [[nodiscard]] QString dateText() const;
     [[nodiscard]] QString timeText() const;
     [[nodiscard]] QString zoneText() const;
+    [[nodiscard]] QString repeatText() const;
+    [[nodiscard]] QString alertText() const;
     [[nodiscard]] QString calendarTitle() const;
     [[nodiscard]] QString calendarColorHex() const { return m_calendarColorHex.value_or(QString()); }
     [[nodiscard]] QString location() const;

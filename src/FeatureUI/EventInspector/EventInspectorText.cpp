@@ -1,5 +1,8 @@
 #include "FeatureUI/EventInspector/EventInspectorText.h"
 
+#include "FeatureUI/EventEditor/EventAlarmRules.h"
+#include "FeatureUI/EventEditor/EventRepeatRules.h"
+
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Agenda/EventTiming.h"
@@ -77,6 +80,19 @@ CalendarHelper eventCalendar(const CalendarEvent& event, const CalendarHelper& c
     if (event.isAllDay || !event.timeZoneIdentifier)
         return calendar;
     return calendar.inZone(*event.timeZoneIdentifier);
+}
+
+QString repeatText(const CalendarEvent& event)
+{
+    return event.recurrence ? EventRepeatRules::summary(event.recurrence) : QString();
+}
+
+QString alertText(const CalendarEvent& event, const CalendarHelper& calendar)
+{
+    QStringList labels;
+    for (const Alarm& alarm : event.alarms)
+        labels << EventAlarmRules::label(alarm, calendar);
+    return labels.join(QStringLiteral(", "));
 }
 
 QString zoneText(const CalendarEvent& event, const QDateTime& now, const CalendarHelper& calendar)

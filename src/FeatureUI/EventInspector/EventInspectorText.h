@@ -38,6 +38,12 @@ namespace EventInspectorText {
 // That zone named as the editor names it ("America/New York (GMT-5)", the
 // offset at `now`); empty when the event reads in the user's own zone.
 [[nodiscard]] QString zoneText(const CalendarEvent& event, const QDateTime& now, const CalendarHelper& calendar);
+// How the event repeats, as the editor's repeat row says it ("Weekly",
+// "Every 2 weeks"); empty for an event that does not repeat.
+[[nodiscard]] QString repeatText(const CalendarEvent& event);
+// The alerts, each as the editor words it, in their stored order and joined
+// by ", "; empty for an event without alerts.
+[[nodiscard]] QString alertText(const CalendarEvent& event, const CalendarHelper& calendar);
 // The start's date: full weekday, abbreviated month, day and year.
 [[nodiscard]] QString dateText(const CalendarEvent& event, const CalendarHelper& calendar);
 

@@ -10,32 +10,20 @@ namespace vantle {
 ReminderBulkRunner::ReminderBulkRunner(Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_hooks(std::move(hooks))
+    , m_edits([self = QPointer<ReminderBulkRunner>(this)](Pending pending) -> QCoro::Task<void> {
+        // A runner gone meanwhile runs nothing more of its queue.
+        if (!self)
+            co_return;
+        QCoro::Task<int> running = self->runOne(std::move(pending));
+        const int performed = co_await std::move(running);
+        if (self)
+            emit self->finished(performed);
+    })
 { }
 
 void ReminderBulkRunner::run(ReminderBulkEdit edit, QList<ReminderID> selection)
 {
-    m_queue.append({ std::move(edit), std::move(selection) });
-    if (m_running)
-        return;
-    m_running = true;
-    QCoro::Task<void> draining = drain();
-    Q_UNUSED(draining);
-}
-
-QCoro::Task<void> ReminderBulkRunner::drain()
-{
-    QPointer<ReminderBulkRunner> self(this);
-    while (!m_queue.isEmpty()) {
-        Pending pending = m_queue.takeFirst();
-        QCoro::Task<int> running = runOne(std::move(pending));
-        const int performed = co_await std::move(running);
-        if (!self)
-            co_return;
-        emit finished(performed);
-        if (!self)
-            co_return;
-    }
-    m_running = false;
+    m_edits.push({ std::move(edit), std::move(selection) });
 }
 
 QCoro::Task<int> ReminderBulkRunner::runOne(Pending pending)

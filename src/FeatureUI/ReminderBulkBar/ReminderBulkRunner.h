@@ -4,6 +4,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/Reminder.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
+#include "FeatureUI/Services/SaveChain.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -41,8 +42,8 @@ public:
 
     // Queues `edit` over the reminders `selection` names (in list order).
     void run(ReminderBulkEdit edit, QList<ReminderID> selection);
-    [[nodiscard]] bool isRunning() const { return m_running; }
-    [[nodiscard]] qsizetype pendingCount() const { return m_queue.size(); }
+    [[nodiscard]] bool isRunning() const { return m_edits.isBusy(); }
+    [[nodiscard]] qsizetype pendingCount() const { return qsizetype(m_edits.waitingCount()); }
 
 signals:
     // One per edit, in order: how many actions went through (0 for nothing to change).
@@ -53,12 +54,10 @@ private:
         ReminderBulkEdit edit;
         QList<ReminderID> selection;
     };
-    QCoro::Task<void> drain();
     QCoro::Task<int> runOne(Pending pending);
 
     Hooks m_hooks;
-    QList<Pending> m_queue;
-    bool m_running = false;
+    SaveChain<Pending> m_edits;
 };
 
 } // namespace vantle

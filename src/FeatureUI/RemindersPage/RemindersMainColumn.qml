@@ -38,6 +38,8 @@ Item {
         width: root.width - 2 * Theme.metrics.space(4)
         height: implicitHeight
         frame: root.frame
+        // Held while rows are being picked: see the header.
+        holdsLayout: root.page.hasBulkSelection
     }
 
     Rectangle {

@@ -15,9 +15,21 @@ Item {
     // The list options popover is open.
     property bool showListOptions: false
 
+    // While set, the header keeps the layout it has (one row or two), so
+    // the rows below stay where they are: a Ctrl-click that closes the
+    // details widens the column under a pointer about to click again.
+    property bool holdsLayout: false
+
     readonly property real rowGap: Theme.metrics.space(3)
     readonly property real wideWidth: titleGroup.implicitWidth + filter.implicitWidth + controls.implicitWidth + 3 * rowGap
-    readonly property bool isWide: wideWidth <= width
+    readonly property bool fits: wideWidth <= width
+    property bool heldWide: false
+    readonly property bool isWide: holdsLayout ? heldWide : fits
+    onFitsChanged: {
+        if (!root.holdsLayout)
+            root.heldWide = root.fits;
+    }
+    onHoldsLayoutChanged: root.heldWide = root.fits
     readonly property real firstRowHeight: Math.max(titleGroup.implicitHeight, controls.implicitHeight,
         root.isWide ? filter.implicitHeight : 0)
 

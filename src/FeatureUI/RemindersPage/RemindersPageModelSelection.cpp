@@ -163,8 +163,10 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
         const QList<ReminderID> order = rowOrder();
         ReminderMultiSelection extended = m_multi;
         extended.extend(clicked, order, command, selectionSeed(order));
-        setSingleSelection(std::nullopt);
+        // The multiple selection first: the page holds its layout for it
+        // before the single one's details close.
         setMultiSelection(std::move(extended));
+        setSingleSelection(std::nullopt);
         return;
     }
     pick(id);
@@ -197,8 +199,8 @@ void RemindersPageModel::pick(const QString& id)
     const QList<ReminderID> order = rowOrder();
     ReminderMultiSelection toggled = m_multi;
     toggled.toggle(idOf(id), selectionSeed(order));
-    setSingleSelection(std::nullopt);
     setMultiSelection(std::move(toggled));
+    setSingleSelection(std::nullopt);
 }
 
 void RemindersPageModel::toggleSelection(const ReminderID& id)

@@ -43,6 +43,8 @@ public:
 
     // Whether a save is under way or waiting.
     [[nodiscard]] bool isBusy() const { return m_state->running; }
+    // How many saves wait behind the one under way.
+    [[nodiscard]] std::size_t waitingCount() const { return m_state->waiting.size(); }
 
 private:
     struct State {
@@ -53,12 +55,17 @@ private:
 
     static QCoro::Task<void> drain(std::shared_ptr<State> state)
     {
+        // A step that throws ends this drain, not the chain: the next push
+        // starts a new one over whatever still waits.
+        struct Idle {
+            State& state;
+            ~Idle() { state.running = false; }
+        } idle { *state };
         while (!state->waiting.empty()) {
             Send send = std::move(state->waiting.front());
             state->waiting.pop_front();
             co_await state->step(std::move(send));
         }
-        state->running = false;
     }
 
     std::shared_ptr<State> m_state;

@@ -16,7 +16,7 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
     , m_consent(consent)
     , m_queue(std::make_unique<SerialQueue>(QStringLiteral("com.vantle.app.calendars")))
     , m_engine(std::make_unique<CalendarStoreEngine>(defaults, consent, options.localZone, options.clock,
-          options.watchMode == DirectoryWatcher::Mode::automatic, options.summariesFile))
+          options.watchMode == DirectoryWatcher::Mode::automatic, options.summariesFile, std::move(options.beforeReplacing)))
     , m_watcher(options.watchMode, options.debounce)
 {
     connect(&m_watcher, &DirectoryWatcher::changed, this, [this] {

@@ -21,6 +21,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,10 @@ public:
         // Where what is known of each file is kept from run to run, so a
         // start reads only the files that changed; empty for nowhere.
         QString summariesFile;
+        // Called on the store's queue right before a save that checks its
+        // file looks at it and renames over it, with the file's path: a test
+        // saves the file there as another program would at that moment.
+        std::function<void(const QString& path)> beforeReplacing;
     };
 
     CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent = nullptr);

@@ -99,13 +99,14 @@ QString CalendarStoreEngine::uidForIdentifier(const QString& identifier)
     return unescapeId(identifier);
 }
 
-CalendarStoreEngine::CalendarStoreEngine(
-    UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal, QString summariesFile)
+CalendarStoreEngine::CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock,
+    bool journal, QString summariesFile, std::function<void(const QString& path)> beforeReplacing)
     : m_defaults(defaults)
     , m_consent(consent)
     , m_local(std::move(local))
     , m_clock(clock ? std::move(clock) : Clock::system())
     , m_summariesFile(std::move(summariesFile))
+    , m_beforeReplacing(std::move(beforeReplacing))
 {
     if (!m_summariesFile.isEmpty())
         m_summaries = readFileSummaries(m_summariesFile);
@@ -341,6 +342,8 @@ void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
         // Brings the folder's listing up to date; its walk is kept beside it.
         static_cast<void>(listingOf(c.path));
         Listing& listed = m_listings[c.path];
+        for (const QString& name : std::as_const(listed.misnamed))
+            c.unreadable << name + QStringLiteral(": the file's name is not valid UTF-8; rename the file to have it read");
         if (listed.unreadable && listed.unreadableAt == m_cacheGeneration) {
             c.unreadable << *listed.unreadable;
             continue;

@@ -65,9 +65,7 @@ QString newUuidName()
 // file of ours beside it, then renamed over it. A new file is private (0600);
 // a rewritten one keeps its mode. A link is never written through: its target
 // may lie anywhere. Returns an empty text, or why it failed.
-__attribute__((weak)) void calendarFileAboutToBeReplaced(const QString&) { }
-
-QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing)
+QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing, const BeforeReplacing& beforeReplacing)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
@@ -96,7 +94,8 @@ QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray*
     if (replacing) {
         // As late as it can be: what another program saves after this is
         // lost to the rename, what it saved before is seen here.
-        calendarFileAboutToBeReplaced(path);
+        if (beforeReplacing)
+            beforeReplacing(path);
         QString unread;
         const std::optional<QByteArray> now = readWholeFile(path, replacing->size(), &unread);
         if (!now || *now != *replacing) {
@@ -148,8 +147,11 @@ namespace {
 // The regular files of `folder` (links to them too) whose raw name `keep`
 // accepts, read straight from the folder: its entries mostly tell their
 // type, so a listing costs no stat per file. Links to files go into
-// `symlinks` when it is given.
-template<class Keep> QStringList regularFilesIn(const QString& folder, Keep keep, QSet<QString>* symlinks = nullptr)
+// `symlinks` when it is given. A name the system holds in bytes that are no
+// UTF-8 cannot be named again from its text: it goes to `misnamed` (as shown,
+// its odd bytes replaced) when that is given, and is left out either way.
+template<class Keep>
+QStringList regularFilesIn(const QString& folder, Keep keep, QSet<QString>* symlinks = nullptr, QStringList* misnamed = nullptr)
 {
     QStringList names;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
@@ -171,7 +173,13 @@ template<class Keep> QStringList regularFilesIn(const QString& folder, Keep keep
         }
         if (!file)
             continue;
-        names << QFile::decodeName(raw);
+        QString name = QFile::decodeName(raw);
+        if (std::strcmp(QFile::encodeName(name).constData(), raw) != 0) {
+            if (misnamed)
+                misnamed->append(std::move(name));
+            continue;
+        }
+        names << std::move(name);
         if (link)
             symlinks->insert(names.last());
     }
@@ -182,7 +190,7 @@ template<class Keep> QStringList regularFilesIn(const QString& folder, Keep keep
 
 // The names QDir lists for "*.ics" with QDir::Files, sorted by name: not
 // hidden, ending in ".ics" in any case, a regular file or a link to one.
-QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
+QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks, QStringList* misnamed)
 {
     QStringList names = regularFilesIn(
         folder,
@@ -196,8 +204,10 @@ QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
             const bool asciiSuffix = std::all_of(suffix, suffix + 4, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
             return asciiSuffix ? ::strncasecmp(suffix, ".ics", 4) == 0 : QDir::match(QStringLiteral("*.ics"), QFile::decodeName(raw));
         },
-        symlinks);
+        symlinks, misnamed);
     std::sort(names.begin(), names.end());
+    if (misnamed)
+        std::sort(misnamed->begin(), misnamed->end());
     return names;
 }
 
@@ -350,7 +360,7 @@ const CalendarStoreEngine::Listing& CalendarStoreEngine::listingOf(const QString
     fresh.folder = identity;
     fresh.racy = isRacy(identity);
     const QDir dir(folder);
-    fresh.names = icsFileNames(folder, &fresh.symlinks);
+    fresh.names = icsFileNames(folder, &fresh.symlinks, &fresh.misnamed);
     if (found != m_listings.end()) {
         // Files that went take their parsed items with them.
         const QSet<QString> kept(fresh.names.cbegin(), fresh.names.cend());
@@ -685,7 +695,7 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     }
     if (path != currentPath)
         replacing = nullptr;
-    if (const QString error = saveFile(path, *bytes, replacing); !error.isEmpty())
+    if (const QString error = saveFile(path, *bytes, replacing, m_beforeReplacing); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     forget(path);
     return path;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vantle {
@@ -29,9 +30,8 @@ struct FileChangedMeanwhile {
 };
 
 // Called right before a save that checks its file looks at it and renames
-// over it. The library's own definition does nothing; the store's tests link
-// one of theirs that saves the file as another program would at that moment.
-void calendarFileAboutToBeReplaced(const QString& path);
+// over it (the store's option of that name).
+using BeforeReplacing = std::function<void(const QString& path)>;
 
 QString readSmallFile(const QString& path);
 const QRegularExpression& uuidName();
@@ -40,12 +40,13 @@ QString newUuidName();
 // file of ours beside it, then renamed over it. Returns an empty text, or why it failed.
 // With `replacing`, the file must still hold those bytes right before the
 // rename, else nothing is written and FileChangedMeanwhile is thrown.
-QString saveFile(const QString& path, const QByteArray& bytes, const QByteArray* replacing = nullptr);
+QString saveFile(
+    const QString& path, const QByteArray& bytes, const QByteArray* replacing = nullptr, const BeforeReplacing& beforeReplacing = {});
 void writeSmallFile(const QString& path, const QByteArray& bytes);
 std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* error);
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error);
 // The names QDir lists for "*.ics" with QDir::Files, sorted by name.
-QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks);
+QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks, QStringList* misnamed = nullptr);
 // Our own files in `folder` whose names start with `prefix`.
 QStringList filesStartingWith(const QString& folder, const QByteArray& prefix);
 

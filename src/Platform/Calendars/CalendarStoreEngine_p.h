@@ -68,9 +68,11 @@ public:
     // With `journal`, folders are watched for changes: a query then checks
     // only the files named in the notices since the last one, not every file.
     // With `summariesFile`, what is known of each file without reading it
-    // is kept there from run to run (see FileSummary).
+    // is kept there from run to run (see FileSummary). `beforeReplacing`
+    // runs right before a checked save looks at its file a last time and
+    // renames over it (a test's other program saves there).
     CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false,
-        QString summariesFile = {});
+        QString summariesFile = {}, std::function<void(const QString& path)> beforeReplacing = {});
     ~CalendarStoreEngine();
 
     // Creates the default root with a "Calendar" and a "Reminders" collection
@@ -200,6 +202,9 @@ private:
         bool stale = false;
         QStringList names;
         QSet<QString> symlinks; // entries that name a file elsewhere
+        // Files whose names are not UTF-8, left out of `names` (no path made
+        // from their text reaches them), as shown to the user.
+        QStringList misnamed;
         // The files of these names that could not be read, as the cache said
         // at `unreadableAt` (a m_cacheGeneration): while the cache is as it
         // was, a listing of the collections takes them from here.
@@ -338,6 +343,7 @@ private:
     AccessConsent& m_consent;
     QTimeZone m_local;
     std::shared_ptr<Clock> m_clock;
+    std::function<void(const QString& path)> m_beforeReplacing;
     QHash<QString, Cached> m_cache;
     // Raised whenever an entry of m_cache comes, goes or changes its problem.
     quint64 m_cacheGeneration = 0;

@@ -95,7 +95,8 @@ TestCase {
 
     function test_rowsAndSections_data() {
         return [
-            { tag: "bare", spec: {}, rows: { locationRow: 0, urlRow: 0, attendeesSection: 0, notesSection: 0, joinButton: 0 } },
+            { tag: "bare", spec: {}, rows: { locationRow: 0, urlRow: 0, attendeesSection: 0, notesSection: 0, joinButton: 0, repeatRow: 0, alertRow: 0 } },
+            { tag: "weekly with an alert", spec: { weekly: true, alertMinutes: 10 }, rows: { repeatRow: 1, alertRow: 1 } },
             { tag: "empty location and notes", spec: { location: "", notes: "" }, rows: { locationRow: 0, notesSection: 0 } },
             { tag: "full", spec: { location: "Room 4", url: "https://example.com/agenda", notes: "Bring slides https://zoom.us/j/42", organizer: true, attendees: 3 },
               rows: { locationRow: 1, urlRow: 1, attendeesSection: 1, notesSection: 1, joinButton: 1, attendeeRow_2: 1 } },
@@ -112,6 +113,13 @@ TestCase {
             compare(visibleNamed(view, name), data.rows[name], name);
         // Exactly one "Open in Calendar", wherever the organizer puts it.
         compare(visibleNamed(view, "openInCalendarButton"), 1);
+    }
+
+    function test_aRepeatingEventSaysHowItRepeatsAndWhenItAlerts() {
+        const view = show({ title: "Standup", weekly: true, alertMinutes: 10 });
+        tryVerify(() => view.inspector.hasEvent);
+        compare(child(view, "repeatRow").text, "Weekly");
+        compare(child(view, "alertRow").text, "10 min before");
     }
 
     function test_urlRowIsPlainTextColouredByItsScheme() {

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using namespace vantle;
 using namespace vantle::test;
@@ -363,5 +366,25 @@ TEST_F(CalendarCollections, ACalendarNamesItsFilesThatCouldNotBeRead)
 
     QFile::remove(QDir(calendar.path).filePath(QStringLiteral("huge.ics")));
     QFile::remove(QDir(calendar.path).filePath(QStringLiteral("export.ics")));
+    EXPECT_TRUE(collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).unreadable.isEmpty());
+}
+
+// A file whose name is no UTF-8 (copied from an old system, say) cannot be
+// reached from its shown name: it is named on its calendar, not left unseen.
+TEST_F(CalendarCollections, AFileWhoseNameIsNotUtf8IsNamedOnItsCalendar)
+{
+    grant();
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    const QByteArray raw = QFile::encodeName(calendar.path) + "/caf\xE9-latin1.ics";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray ics = wrap(QStringLiteral("BEGIN:VEVENT\nUID:latin\nDTSTART:20240601T100000Z\nEND:VEVENT\n")).toUtf8();
+    ASSERT_EQ(::write(fd, ics.constData(), size_t(ics.size())), ics.size());
+    ::close(fd);
+
+    const CalendarCollection listed = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    EXPECT_EQ(listed.unreadable,
+        QStringList { QStringLiteral("caf\uFFFD-latin1.ics: the file's name is not valid UTF-8; rename the file to have it read") });
+    ::unlink(raw.constData());
     EXPECT_TRUE(collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).unreadable.isEmpty());
 }
