@@ -2,13 +2,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
-
-#include <utility>
 
 namespace vantle {
 
@@ -28,18 +25,20 @@ QVariant unwrapped(QVariant value)
     return value;
 }
 
-// How long a read may wait for the portal; a desktop without one answers at once with an error.
-constexpr int readTimeoutMs = 1000;
+std::optional<QVariant> readSetting(const QString& group, const QString& key)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
+    call << group << key;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 1000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return unwrapped(reply.arguments().constFirst());
+}
 
 } // namespace
 
 DesktopAppearanceSource::DesktopAppearanceSource(QObject* parent)
-    : DesktopAppearanceSource(QDBusConnection::sessionBus(), parent)
-{ }
-
-DesktopAppearanceSource::DesktopAppearanceSource(const QDBusConnection& bus, QObject* parent)
     : SystemAppearanceSource(parent)
-    , m_bus(bus)
 {
     const QString appearance = qEnvironmentVariable("VANTLE_APPEARANCE");
     if (appearance == QLatin1String("dark") || appearance == QLatin1String("light"))
@@ -54,73 +53,36 @@ DesktopAppearanceSource::DesktopAppearanceSource(const QDBusConnection& bus, QOb
         m_paletteIsDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
     if (m_appearanceOverride && m_accessibilityOverride)
         return;
-    if (!m_bus.isConnected())
+    if (!QDBusConnection::sessionBus().isConnected())
         return;
-    // Watched before the reads go out, so no change falls between the two.
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     readPortal();
+    QDBusConnection::sessionBus().connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
 
-// The reads do not block: the window shows with the palette's guess, and
-// each answer, when it comes, changes the appearance like a change of the
-// desktop's setting would.
 void DesktopAppearanceSource::readPortal()
 {
-    const std::pair<QString, QString> settings[] = { { appearanceGroup, QStringLiteral("color-scheme") },
-        { appearanceGroup, QStringLiteral("contrast") }, { gnomeInterfaceGroup, QStringLiteral("enable-animations") } };
-    for (const auto& setting : settings) {
-        const QString group = setting.first;
-        const QString key = setting.second;
-        QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-        call << group << key;
-        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, readTimeoutMs), this);
-        ++m_readsPending;
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, group, key](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            --m_readsPending;
-            const QDBusMessage reply = finished->reply();
-            // A change the portal signalled since the read was sent is newer than its answer.
-            if (m_signalled.contains(group + QLatin1Char('/') + key))
-                return;
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-                return;
-            if (apply(group, key, unwrapped(reply.arguments().constFirst())))
-                scheduleChanged();
-        });
-    }
-}
-
-bool DesktopAppearanceSource::apply(const QString& group, const QString& key, const QVariant& value)
-{
-    // Only the keys we read count; the portal reports every setting of the desktop.
-    if (group == appearanceGroup && key == QLatin1String("color-scheme")) {
-        const uint scheme = value.toUInt();
-        if (scheme == m_colorScheme)
-            return false;
-        m_colorScheme = scheme;
-    } else if (group == appearanceGroup && key == QLatin1String("contrast")) {
-        const bool high = value.toUInt() == 1;
-        if (high == m_highContrast)
-            return false;
-        m_highContrast = high;
-    } else if (group == gnomeInterfaceGroup && key == QLatin1String("enable-animations")) {
-        const bool enabled = value.toBool();
-        if (enabled == m_animationsEnabled)
-            return false;
-        m_animationsEnabled = enabled;
-    } else {
-        return false;
-    }
-    return true;
+    if (const auto scheme = readSetting(appearanceGroup, QStringLiteral("color-scheme")))
+        m_colorScheme = scheme->toUInt();
+    if (const auto contrast = readSetting(appearanceGroup, QStringLiteral("contrast")))
+        m_highContrast = contrast->toUInt() == 1;
+    if (const auto animations = readSetting(gnomeInterfaceGroup, QStringLiteral("enable-animations")))
+        m_animationsEnabled = animations->toBool();
 }
 
 void DesktopAppearanceSource::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
 {
-    if (m_readsPending > 0)
-        m_signalled.insert(group + QLatin1Char('/') + key);
-    if (apply(group, key, unwrapped(value.variant())))
-        scheduleChanged();
+    // Only the keys we read count; the portal reports every setting of the desktop here.
+    const QVariant v = unwrapped(value.variant());
+    if (group == appearanceGroup && key == QLatin1String("color-scheme"))
+        m_colorScheme = v.toUInt();
+    else if (group == appearanceGroup && key == QLatin1String("contrast"))
+        m_highContrast = v.toUInt() == 1;
+    else if (group == gnomeInterfaceGroup && key == QLatin1String("enable-animations"))
+        m_animationsEnabled = v.toBool();
+    else
+        return;
+    scheduleChanged();
 }
 
 void DesktopAppearanceSource::scheduleChanged()

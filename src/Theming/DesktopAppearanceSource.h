@@ -2,9 +2,7 @@
 
 #include "Theming/SystemAppearanceSource.h"
 
-#include <QDBusConnection>
 #include <QDBusVariant>
-#include <QSet>
 
 #include <optional>
 
@@ -14,9 +12,7 @@ namespace vantle {
 // "org.freedesktop.appearance" (1 dark, 2 light, 0 no preference), its
 // "contrast" (1 high) for increased contrast, and GNOME's "enable-animations"
 // for reduced motion. Without a portal, or with no preference, the palette the
-// platform gave the application at start-up decides light or dark. The
-// portal is read without blocking: `changed` follows when its answers differ
-// from that first guess.
+// platform gave the application at start-up decides light or dark.
 // VANTLE_APPEARANCE ("light"/"dark") and VANTLE_ACCESSIBILITY (a comma list of
 // reduceMotion, increaseContrast, reduceTransparency) override the desktop, for tests.
 class DesktopAppearanceSource : public SystemAppearanceSource
@@ -25,8 +21,6 @@ class DesktopAppearanceSource : public SystemAppearanceSource
 
 public:
     explicit DesktopAppearanceSource(QObject* parent = nullptr);
-    // Reads the portal on `bus` in place of the session bus.
-    explicit DesktopAppearanceSource(const QDBusConnection& bus, QObject* parent = nullptr);
 
     [[nodiscard]] bool prefersDark() const override;
     [[nodiscard]] AccessibilityOverrides accessibility() const override;
@@ -36,11 +30,8 @@ private slots:
 
 private:
     void readPortal();
-    // Takes a setting's value; whether it changed what the source reports.
-    bool apply(const QString& group, const QString& key, const QVariant& value);
     void scheduleChanged();
 
-    QDBusConnection m_bus;
     std::optional<bool> m_appearanceOverride;
     std::optional<AccessibilityOverrides> m_accessibilityOverride;
     bool m_paletteIsDark = false;
@@ -48,9 +39,6 @@ private:
     bool m_highContrast = false;
     bool m_animationsEnabled = true;
     bool m_changePending = false;
-    // Reads of the portal not yet answered, and the settings it signalled meanwhile.
-    int m_readsPending = 0;
-    QSet<QString> m_signalled;
 };
 
 } // namespace vantle
