@@ -292,9 +292,8 @@ TEST(ClipboardPollTest, ExcludedApplicationsAndMarkedContentLandNothing)
     ASSERT_TRUE(rig.pollUntil(1));
 }
 
-// A clip made in the history, text copied in one of our own windows (which
-// need not be the active one) and a copy while our window is in front that
-// our window class would name otherwise: one application, one source.
+// A clip made in the history and text copied in one of our own windows (which
+// need not be the active one): one application, one source.
 TEST(ClipboardPollTest, OurOwnClipsCarryOneSourceWhateverRecordedThem)
 {
     ClipboardRig rig;
@@ -307,20 +306,47 @@ TEST(ClipboardPollTest, OurOwnClipsCarryOneSourceWhateverRecordedThem)
     rig.source.write(copied);
     ASSERT_TRUE(rig.pollUntil(2));
 
-    rig.app->set({ QStringLiteral("vantle"), QStringLiteral("vantle"), true });
-    rig.offerText(QStringLiteral("offered while our window is in front"));
-    ASSERT_TRUE(rig.pollUntil(3));
-
     for (const ClipboardItem& item : rig.stored()) {
         EXPECT_EQ(item.sourceAppName, ClipboardHistory::ownName()) << item.text.toStdString();
         EXPECT_EQ(item.sourceBundleID, ClipboardHistory::ownID()) << item.text.toStdString();
     }
 
     // Another program's copy keeps its own source.
-    rig.app->set({ QStringLiteral("Editor"), QStringLiteral("org.example.Editor") });
     rig.offerText(QStringLiteral("from the editor"));
-    ASSERT_TRUE(rig.pollUntil(4));
+    ASSERT_TRUE(rig.pollUntil(3));
     EXPECT_EQ(rig.history->items().first().sourceBundleID, QStringLiteral("org.example.Editor"));
+}
+
+// Another program's offer while our window is in front (xclip, a script):
+// the selection's owner names it when it can be told, else nobody does, and
+// never this application, even when the owner resolves to one of our windows.
+TEST(ClipboardPollTest, OffersWhileOurWindowIsInFrontAreNotOurs)
+{
+    struct Case {
+        const char* text;
+        ActiveApplicationInfo owner;
+        std::optional<QString> expectedID;
+    };
+    const Case cases[] = {
+        { "from a windowless client", {}, std::nullopt },
+        { "owned by our own window", { QStringLiteral("vantle"), QStringLiteral("vantle"), true }, std::nullopt },
+        { "owned by a terminal", { QStringLiteral("Terminal"), QStringLiteral("org.example.Terminal") },
+            QStringLiteral("org.example.Terminal") },
+    };
+    ClipboardRig rig;
+    rig.history->start();
+    ASSERT_TRUE(spinUntil([&] { return rig.history->hasLoaded(); }));
+    rig.app->set({ QStringLiteral("vantle"), QStringLiteral("vantle"), true });
+    qsizetype count = 0;
+    for (const Case& c : cases) {
+        rig.app->setClipboardOwner(c.owner);
+        rig.offerText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(rig.pollUntil(++count)) << c.text;
+        const ClipboardItem item = rig.history->items().first();
+        EXPECT_EQ(item.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(item.sourceBundleID, c.expectedID) << c.text;
+        EXPECT_NE(item.sourceAppName, ClipboardHistory::ownName()) << c.text;
+    }
 }
 
 TEST(ClipboardPollTest, ChangeNoticesArmOnePollAndIdleArmsNone)

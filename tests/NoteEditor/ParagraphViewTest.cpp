@@ -1,3 +1,4 @@
+#include "FeatureUI/NoteEditor/NoteHtmlPaste.h"
 #include "NoteTextLayerSupport.h"
 #include "Platform/Alert/AlertSound.h"
 
@@ -130,4 +131,65 @@ TEST(NoteParagraphViewTest, BoldShortcutAndPastedLines)
     EXPECT_TRUE(runs[1].italic);
     EXPECT_FALSE(runs[2].link);
     EXPECT_EQ(editor.texts().at(0), QStringLiteral("boitlnHeading"));
+}
+
+// Lists in outside HTML become list paragraphs, one per item, nested ones
+// indented; the text around them stays body text.
+TEST(NoteParagraphViewTest, HtmlListsBecomeListParagraphs)
+{
+    struct Line {
+        QString text;
+        Style style;
+        qint64 indent = 0;
+    };
+    struct Case {
+        const char* name;
+        QString html;
+        QList<Line> lines;
+    };
+    const Case cases[] = {
+        { "bullets", QStringLiteral("<ul><li>milk</li><li><b>eggs</b></li></ul>"),
+            { { QStringLiteral("milk"), Style::bulleted() }, { QStringLiteral("eggs"), Style::bulleted() } } },
+        { "numbers around text", QStringLiteral("<p>Steps</p><ol><li>one</li><li>two</li></ol><p>done</p>"),
+            { { QStringLiteral("Steps"), Style::body() }, { QStringLiteral("one"), Style::numbered() },
+                { QStringLiteral("two"), Style::numbered() }, { QStringLiteral("done"), Style::body() } } },
+        { "nested", QStringLiteral("<ul><li>fruit<ul><li>apple</li></ul></li><li>bread</li></ul>"),
+            { { QStringLiteral("fruit"), Style::bulleted() }, { QStringLiteral("apple"), Style::bulleted(), 1 },
+                { QStringLiteral("bread"), Style::bulleted() } } },
+    };
+    for (const Case& c : cases) {
+        const T::Paragraphs paragraphs = NoteHtmlPaste::paragraphs(c.html);
+        ASSERT_EQ(paragraphs.size(), c.lines.size()) << c.name;
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            EXPECT_EQ(paragraphs.at(i).plainText(), c.lines.at(i).text) << c.name << " " << i;
+            EXPECT_EQ(paragraphs.at(i).style, c.lines.at(i).style) << c.name << " " << i;
+            EXPECT_EQ(paragraphs.at(i).indent, c.lines.at(i).indent) << c.name << " " << i;
+        }
+    }
+    EXPECT_TRUE(NoteHtmlPaste::paragraphs(QStringLiteral("<ul><li><b>eggs</b></li></ul>")).front().runs.front().bold);
+
+    // Pasted into a body line, the items keep their bullets and the text
+    // after the caret follows the last item.
+    auto* html = new QMimeData;
+    html->setHtml(QStringLiteral("<ul><li>milk</li><li>eggs</li></ul>"));
+    QGuiApplication::clipboard()->setMimeData(html);
+    {
+        EditorWindow editor(threeLines());
+        editor.focus(1, 6);
+        editor.key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor.texts(), (QStringList { "Heading", "alpha milk", "eggsbeta", "gamma" }));
+        EXPECT_EQ(editor.session.paragraphs().at(1).style, Style::body());
+        EXPECT_EQ(editor.session.paragraphs().at(2).style, Style::bulleted());
+        // One paste, one undo step.
+        editor.key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor.texts(), (QStringList { "Heading", "alpha beta", "gamma" }));
+    }
+
+    // Into an empty line the first item takes its bullet too.
+    EditorWindow editor(documentOf({ storedParagraph("") }));
+    editor.focus(0, 0);
+    editor.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.texts(), (QStringList { "milk", "eggs" }));
+    EXPECT_EQ(editor.session.paragraphs().at(0).style, Style::bulleted());
+    EXPECT_EQ(editor.session.paragraphs().at(1).style, Style::bulleted());
 }

@@ -164,8 +164,17 @@ void ClipboardHistory::look(bool atStart)
     // A copy made in one of our own windows (the notch's among them, which
     // never becomes the active window) is ours under one name, the one our
     // own clips carry, not under whatever our window class resolves to.
-    if (m_source.ownsContent() || app.isThisProcess)
+    // Only owning the content says so: with our window in front, another
+    // program's offer came from a client that never took the focus (xclip, a
+    // script, a key daemon), named only by the selection's owner, else
+    // unknown (never by one of our own windows: the content is not ours).
+    if (m_source.ownsContent()) {
         app = { ownName(), ownID(), true };
+    } else if (app.isThisProcess) {
+        app = m_activeApplication->clipboardOwner();
+        if (app.isThisProcess)
+            app = {};
+    }
     if (atStart && (!app.id || app.id->isEmpty()))
         return;
     const ClipboardExcludedApps excluded(m_defaults.stringValue(excludedAppsKey()).valueOr(QString()));

@@ -2,6 +2,7 @@
 
 #include "FeatureUI/NoteEditor/NoteClipboardPayload.h"
 #include "FeatureUI/NoteEditor/NoteEditHistory.h"
+#include "FeatureUI/NoteEditor/NoteHtmlPaste.h"
 #include "FeatureUI/NoteEditor/NoteParagraphHost.h"
 #include "FeatureUI/NoteEditor/NoteTextSelection.h"
 #include "Platform/Alert/AlertSound.h"
@@ -27,17 +28,6 @@ namespace {
 
 using NoteEditorTransform::UnitRange;
 
-// A document that never loads resources: HTML from the clipboard or a drop
-// may name images anywhere, and reading it must not fetch or open them.
-class InertDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
 QList<NoteRun> canonical(const QList<NoteRun>& runs)
 {
     return NoteEditorTransform::mergedRuns(NoteEditorTransform::nonEmpty(runs));
@@ -51,31 +41,6 @@ bool containsParagraphBreak(const QString& text)
             return true;
     }
     return false;
-}
-
-// Runs read from outside HTML: the four flags only, no links, colours or images.
-QList<NoteRun> runsFromHtml(const QString& html)
-{
-    InertDocument document;
-    document.setHtml(html);
-    QList<NoteRun> runs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            runs.append(NoteRun::plain(QStringLiteral("\n")));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject)
-                continue;
-            NoteRun run = NoteRun::plain(fragment.text().remove(QChar(0xFFFC)));
-            run.bold = format.fontWeight() >= QFont::Bold;
-            run.italic = format.fontItalic();
-            run.underline = format.fontUnderline();
-            run.strikethrough = format.fontStrikeOut();
-            runs.append(run);
-        }
-    }
-    return NoteEditorTransform::mergedRuns(runs);
 }
 
 QString plainTextOf(const QList<NoteRun>& runs)
@@ -843,9 +808,11 @@ bool AutoGrowingTextView::insertMimeData(const QMimeData& data, std::optional<qi
     if (!m_document || !m_host)
         return false;
     QList<NoteRun> incoming;
-    if (data.hasHtml())
-        incoming = runsFromHtml(data.html());
-    else if (data.hasText())
+    NoteEditorTransform::Paragraphs pastedParagraphs;
+    if (data.hasHtml()) {
+        pastedParagraphs = NoteHtmlPaste::paragraphs(data.html());
+        incoming = NoteHtmlPaste::joinedRuns(pastedParagraphs);
+    } else if (data.hasText())
         incoming = { NoteRun::plain(data.text()) };
     else if (!data.hasImage())
         return false;
@@ -855,6 +822,12 @@ bool AutoGrowingTextView::insertMimeData(const QMimeData& data, std::optional<qi
     if (text.trimmed().isEmpty() && data.hasImage())
         return m_host->onPastePicture(m_paragraphId, qvariant_cast<QImage>(data.imageData()));
     const UnitRange range = at ? UnitRange { *at, *at } : selectedRange();
+    // A list keeps its items' styles; other lines continue the paragraph
+    // they go into, as typed lines would.
+    if (NoteHtmlPaste::hasListParagraphs(pastedParagraphs)) {
+        m_host->onInsertParagraphs(m_paragraphId, range, pastedParagraphs);
+        return true;
+    }
     if (containsParagraphBreak(text)) {
         m_host->onInsertRunLines(m_paragraphId, range, incoming);
         return true;

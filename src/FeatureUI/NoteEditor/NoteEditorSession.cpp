@@ -566,6 +566,16 @@ void NoteEditorSession::onInsertRunLines(const QUuid& id, T::UnitRange range, co
     replaceWithInsertion(index, T::insertingLines(T::runLines(runs), m_paragraphs.at(index), range));
 }
 
+void NoteEditorSession::onInsertParagraphs(const QUuid& id, T::UnitRange range, const T::Paragraphs& paragraphs)
+{
+    const qsizetype index = indexOf(id);
+    if (!isValid(index) || paragraphs.isEmpty())
+        return;
+    const T::Paragraphs remaining = T::deleting(m_paragraphs, { index, range.lower }, { index, range.upper });
+    const T::Insertion inserted = T::inserting(paragraphs, remaining, { index, range.lower });
+    setParagraphs(inserted.paragraphs, inserted.caret);
+}
+
 QString NoteEditorSession::pastedPictureName(const QDateTime& moment)
 {
     return QStringLiteral("Pasted Picture ") + moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));

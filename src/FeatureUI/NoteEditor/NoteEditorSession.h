@@ -169,6 +169,8 @@ public:
     bool onDeleteAtEnd(const QUuid& id) override;
     void onInsertLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QString& text) override;
     void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs) override;
+    void onInsertParagraphs(
+        const QUuid& id, NoteEditorTransform::UnitRange range, const NoteEditorTransform::Paragraphs& paragraphs) override;
     bool onPastePicture(const QUuid& id, const QImage& image) override;
     void onIndent(const QUuid& id, bool outdent) override;
     bool onMoveUp(const QUuid& id) override;

@@ -1,5 +1,6 @@
 #include "FeatureUI/NoteEditor/NoteParagraphHost.h"
 
+#include "FeatureUI/NoteEditor/NoteHtmlPaste.h"
 #include "Theming/Theme.h"
 
 namespace vantle {
@@ -15,6 +16,12 @@ void NoteParagraphHost::onInsertRunLines(const QUuid& id, NoteEditorTransform::U
     for (const NoteRun& run : runs)
         text += run.text;
     onInsertLines(id, range, text);
+}
+
+void NoteParagraphHost::onInsertParagraphs(
+    const QUuid& id, NoteEditorTransform::UnitRange range, const NoteEditorTransform::Paragraphs& paragraphs)
+{
+    onInsertRunLines(id, range, NoteHtmlPaste::joinedRuns(paragraphs));
 }
 
 bool NoteParagraphHost::onMoveToNoteEdge(const QUuid&, bool)

@@ -44,6 +44,10 @@ public:
     // Pasted rich text of several lines; an editor that keeps no styles of
     // pasted lines takes their text.
     virtual void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs);
+    // Pasted paragraphs with styles of their own (an HTML list); an editor
+    // that keeps no paragraph styles takes their lines as rich text.
+    virtual void onInsertParagraphs(
+        const QUuid& id, NoteEditorTransform::UnitRange range, const NoteEditorTransform::Paragraphs& paragraphs);
     // A pasted picture with no text beside it; false when the editor takes
     // no pictures (the paste then inserts nothing).
     virtual bool onPastePicture(const QUuid& id, const QImage& image);
