@@ -84,9 +84,8 @@ void ShellServices::present(const UpdateCheckResult& result)
         if (result.status != Status::available)
             return;
         const QString summary = QStringLiteral("Vantle %1 is available").arg(result.version);
-        const QString body = result.installed
-            ? QStringLiteral("It is installed and runs from the next start.")
-            : QStringLiteral("Download it from %1").arg(result.releasePage.toString(QUrl::FullyEncoded));
+        const QString body = result.installed ? QStringLiteral("It is installed and runs from the next start.")
+                                              : QStringLiteral("Download it from %1").arg(result.releasePage.toString(QUrl::FullyEncoded));
         DesktopNotifications::notify(QDBusConnection::sessionBus(), summary, body);
         return;
     }
@@ -113,8 +112,7 @@ void ShellServices::present(const UpdateCheckResult& result)
         // is told where the new package is.
         box->setInformativeText(result.installed ? QStringLiteral("It is installed and runs from the next start.")
                                                  : QStringLiteral("You have %1. Download the new version from %2")
-                                                       .arg(QCoreApplication::applicationVersion(),
-                                                            result.releasePage.toDisplayString()));
+                                                       .arg(QCoreApplication::applicationVersion(), result.releasePage.toDisplayString()));
         page = box->addButton(QStringLiteral("Open Release Page"), QMessageBox::AcceptRole);
         break;
     case Status::failed:
