@@ -156,7 +156,8 @@ TEST_F(FeedbackWindow, TabLeavesTheDescription)
     QQuickItem* area = item(QStringLiteral("feedbackDescriptionArea"));
     ASSERT_TRUE(click(area));
     ASSERT_TRUE(type(QStringLiteral("Steps")));
-    ASSERT_TRUE(test::spinUntil([&] { return area->hasActiveFocus() && harness.services->feedback().details() == QStringLiteral("Steps"); }));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return area->hasActiveFocus() && harness.services->feedback().details() == QStringLiteral("Steps"); }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
     ASSERT_TRUE(test::spinUntil([&] { return !area->hasActiveFocus() && window->activeFocusItem() != nullptr; }));
     EXPECT_EQ(harness.services->feedback().details(), QStringLiteral("Steps"));
