@@ -105,8 +105,8 @@ CalendarStoreEngine::CalendarStoreEngine(UserDefaults& defaults, AccessConsent& 
     , m_consent(consent)
     , m_local(std::move(local))
     , m_clock(clock ? std::move(clock) : Clock::system())
-    , m_summariesFile(std::move(summariesFile))
     , m_beforeReplacing(std::move(beforeReplacing))
+    , m_summariesFile(std::move(summariesFile))
 {
     if (!m_summariesFile.isEmpty())
         m_summaries = readFileSummaries(m_summariesFile);
