@@ -277,6 +277,28 @@ TEST_F(ClipboardPageX11, TheListsCurrentRowIsTheFocusedClip)
     QAccessible::setActive(false);
 }
 
+// The clip editor opens with the keys in its field, which a screen reader
+// reads by its name and with the clip's text.
+TEST_F(ClipboardPageX11, TheEditorsFieldIsReadByNameWithTheClip)
+{
+    QAccessible::setActive(true);
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_clipboard"))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardGallery")) != nullptr; }, 10000));
+    const ClipboardItem clip = history->items().at(0);
+    ASSERT_TRUE(click(settled(QStringLiteral("clipCard-%1").arg(clip.id))));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (field = named(QStringLiteral("clipEditorText"))) && field->hasActiveFocus(); }, 10000));
+    const AccessibleFocus spoken = accessibleFocus(view.get());
+    EXPECT_EQ(spoken.object, field);
+    EXPECT_EQ(spoken.role, QAccessible::EditableText);
+    EXPECT_EQ(spoken.name, QStringLiteral("Clip text"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->text(QAccessible::Value), clip.text);
+    QAccessible::setActive(false);
+}
+
 // A 10 MB text copied elsewhere opens in the clip editor and the window
 // keeps answering: a key press is handled and a frame follows it.
 TEST_F(ClipboardPageX11, AHugeTextClipOpensWithoutFreezingTheWindow)

@@ -166,3 +166,45 @@ TEST(AccessibleTree, TheCensusCountsStopsThatReadWithoutANameRoleOrState)
         QStringList({ QStringLiteral("unnamed: name"), QStringLiteral("bare: role"), QStringLiteral("choice: state") }));
     QAccessible::setActive(false);
 }
+
+// A styled field is read with what is typed in it, beside its name: its
+// value and its text are the field's text, one line or many.
+TEST(AccessibleTree, StyledFieldsReadTheirText)
+{
+    QAccessible::setActive(true);
+    QQuickWindow window;
+    window.resize(400, 300);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Vantle.Style as Styled
+        Column {
+            Styled.TextField { objectName: "line"; width: 200; text: "Call Sam"; Accessible.name: "Reminder title" }
+            Styled.TextArea { objectName: "lines"; width: 200; text: "Buy milk\nand eggs"; placeholderText: "Note text" }
+        })",
+        QUrl(QStringLiteral("qrc:/test/Fields.qml")));
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(scene.get())->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+
+    const std::pair<QString, QString> fields[] = {
+        { QStringLiteral("Reminder title"), QStringLiteral("Call Sam") },
+        { QStringLiteral("Note text"), QStringLiteral("Buy milk\nand eggs") },
+    };
+    for (const auto& [name, text] : fields) {
+        SCOPED_TRACE(name.toStdString());
+        QAccessibleInterface* field = byRoleAndName(window, QAccessible::EditableText, name);
+        ASSERT_TRUE(field) << "the field is no editable text by its name";
+        EXPECT_EQ(field->text(QAccessible::Value), text);
+        QAccessibleTextInterface* content = field->textInterface();
+        ASSERT_TRUE(content) << "the field serves no text";
+        EXPECT_EQ(content->characterCount(), text.size());
+        // A document's lines come back with the paragraph separator between them.
+        EXPECT_EQ(content->text(0, content->characterCount()).replace(QChar::ParagraphSeparator, u'\n'), text);
+    }
+    QAccessible::setActive(false);
+}

@@ -69,6 +69,12 @@ protected:
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
                           "ApplicationWindow { width: 1200; height: 900\n"
+                          "  property var shortcutHits: ({})\n"
+                          "  function hit(keys) { const hits = shortcutHits; hits[keys] = (hits[keys] || 0) + 1; shortcutHits = hits }\n"
+                          // Window shortcuts as the menus and the pages have them.
+                          "  Shortcut { sequence: 'Escape'; onActivated: hit(sequence) }\n"
+                          "  Shortcut { sequence: 'Ctrl+Tab'; onActivated: hit(sequence) }\n"
+                          "  Shortcut { sequence: 'Ctrl+,'; onActivated: hit(sequence) }\n"
                           "  MainWindowScene { anchors.fill: parent } }",
             QUrl(QStringLiteral("qrc:/feedback-window-test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -150,7 +156,10 @@ TEST_F(FeedbackWindow, CtrlReturnSendsTheTypedReportOnce)
     EXPECT_TRUE(item(QStringLiteral("feedbackTitleField"))->property("text").toString().isEmpty());
 }
 
-// Tab leaves the description as it leaves every other field, and types nothing into it.
+// Tab leaves the description as it leaves every other field, and types
+// nothing into it. Escape, Ctrl+Tab and Ctrl+, do there what they do in the
+// title field and anywhere else in Settings: they reach the window's
+// shortcuts, and type nothing.
 TEST_F(FeedbackWindow, TabLeavesTheDescription)
 {
     QQuickItem* area = item(QStringLiteral("feedbackDescriptionArea"));
@@ -161,6 +170,28 @@ TEST_F(FeedbackWindow, TabLeavesTheDescription)
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
     ASSERT_TRUE(test::spinUntil([&] { return !area->hasActiveFocus() && window->activeFocusItem() != nullptr; }));
     EXPECT_EQ(harness.services->feedback().details(), QStringLiteral("Steps"));
+
+    const auto hits = [this](const QString& keys) { return window->property("shortcutHits").toMap().value(keys).toInt(); };
+    const std::pair<QString, QString> presses[] = {
+        { QStringLiteral("Escape"), QStringLiteral("Escape") },
+        { QStringLiteral("ctrl+Tab"), QStringLiteral("Ctrl+Tab") },
+        { QStringLiteral("ctrl+comma"), QStringLiteral("Ctrl+,") },
+    };
+    int round = 0;
+    for (const QString& field : { QStringLiteral("feedbackTitleField"), QStringLiteral("feedbackDescriptionArea") }) {
+        ++round;
+        QQuickItem* target = item(field);
+        ASSERT_TRUE(target);
+        for (const auto& [press, sequence] : presses) {
+            SCOPED_TRACE((field + QLatin1Char(' ') + sequence).toStdString());
+            target->forceActiveFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(test::spinUntil([&] { return target->hasActiveFocus(); }));
+            ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), press }));
+            EXPECT_TRUE(test::spinUntil([&] { return hits(sequence) == round; }));
+        }
+    }
+    EXPECT_EQ(harness.services->feedback().details(), QStringLiteral("Steps"));
+    EXPECT_TRUE(harness.services->feedback().title().isEmpty());
 }
 
 TEST_F(FeedbackWindow, PasteAttachesAPngAnotherClientOffers)

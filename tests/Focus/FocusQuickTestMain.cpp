@@ -20,11 +20,13 @@
 #include "Platform/WakeScheduler.h"
 #include "Theming/Theme.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -155,6 +157,15 @@ public:
     Q_INVOKABLE void focus(vantle::FocusTaskBoard* board, const QString& key) { board->focusOn(key); }
 
     // How many commands the last music controller's players received.
+    // What an assistive tool reads as the item's value and its description.
+    Q_INVOKABLE QVariantMap spoken(QQuickItem* item) const
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        if (!iface)
+            return {};
+        return { { QStringLiteral("value"), iface->valueInterface() ? iface->valueInterface()->currentValue() : QVariant() },
+            { QStringLiteral("description"), iface->text(QAccessible::Description) } };
+    }
     Q_INVOKABLE int musicCommands() const { return m_backends.empty() ? 0 : int(m_backends.back()->fake.commands.size()); }
 
 private:

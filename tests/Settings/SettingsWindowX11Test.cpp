@@ -572,6 +572,15 @@ TEST_F(SettingsWindow, CalendarWeekStartIsChosenAndReset)
     ASSERT_TRUE(click(reset));
     ASSERT_TRUE(spinUntil([&] { return harness.defaults->value(QStringLiteral("calendar.weekStart")) == nlohmann::json(0); }));
     EXPECT_EQ(item(QStringLiteral("weekStartMenu"))->property("displayText").toString(), QStringLiteral("System"));
+
+    // A screen reader hears what the card's Reset restores, not a bare "Reset".
+    QAccessible::setActive(true);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(reset);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Reset"));
+    EXPECT_TRUE(spinUntil([&] {
+        return spoken->text(QAccessible::Description) == QStringLiteral("Restores the Week settings to their defaults");
+    })) << spoken->text(QAccessible::Description).toStdString();
 }
 
 // The app is started after the page opened: the menu lists the apps open

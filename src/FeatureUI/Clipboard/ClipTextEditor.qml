@@ -82,6 +82,7 @@ ColumnLayout {
                 font: Theme.typography.body
                 color: Theme.colors.textPrimary
                 background: null
+                Accessible.name: qsTr("Clip text")
                 focus: true
                 Keys.onEscapePressed: root.close()
                 Component.onCompleted: forceActiveFocus()

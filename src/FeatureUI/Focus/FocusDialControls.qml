@@ -18,6 +18,7 @@ Item {
     component ResetButton: SecondaryButton {
         symbol: "arrow.counterclockwise"
         text: qsTr("Reset")
+        AccessibleHint.text: qsTr("Sets the timer back to its full length")
         FocusStage.staged: true
         onClicked: root.dial.resetTimer()
     }

@@ -69,6 +69,10 @@ Item {
         x: (root.width - root.d) / 2
         y: (root.height - root.controlsPart - root.d) / 2
 
+        // What the dial's value reads as: the whole minutes it shows (a
+        // started minute counts), the time itself in the description. The
+        // accessibility bridge serves a dial's value as a number only.
+        readonly property int value: Math.ceil(dial.displaySeconds / 60)
         Accessible.role: Accessible.Dial
         Accessible.name: dial.accessibleLabel
         Accessible.description: dial.countdownText

@@ -26,6 +26,7 @@ Column {
     readonly property int separatorCount: separatorOffsets.length
     readonly property var headerAction: root.resettable ? ({
             "title": "Reset",
+            "description": qsTr("Restores the %1 settings to their defaults").arg(root.title),
             "symbol": "arrow.counterclockwise",
             "isEnabled": true,
             "perform": () => root.reset()
@@ -68,6 +69,8 @@ Column {
                     visible: root.headerAction !== null && root.headerAction !== undefined
                     text: visible ? root.headerAction.title : ""
                     symbol: visible && root.headerAction.symbol ? root.headerAction.symbol : ""
+                    // A bare "Reset" says nothing of what it resets.
+                    AccessibleHint.text: visible && root.headerAction.description ? root.headerAction.description : ""
                     enabled: visible && root.headerAction.isEnabled !== false
                     opacity: enabled ? 1 : 0.45
                     onClicked: root.headerAction.perform()

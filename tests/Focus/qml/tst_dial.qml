@@ -98,6 +98,20 @@ Item {
             compare(idle.timer.duration, 2700);
         }
 
+        // Read by an assistive tool as the minutes it shows with the time
+        // beside them, never as a bare 0.
+        function test_spoken_value() {
+            const dial = makeDial("idle", 25);
+            const face = findChild(dial, "dialFace");
+            let spoken = FocusTest.spoken(face);
+            compare(spoken.value, 25);
+            compare(spoken.description, "25:00");
+            mouseClick(findChild(dial, "preset45"));
+            spoken = FocusTest.spoken(face);
+            compare(spoken.value, 45);
+            compare(spoken.description, "45:00");
+        }
+
         function test_play_data() {
             return [
                 { tag: "idle starts", state: "idle", after: FocusTimer.Running },
