@@ -282,8 +282,9 @@ TEST(NoteEditPlanner, EditScriptsAreShortestAgainstAReferenceDiff)
         const auto plan = NoteEditPlanner::plan(base, target);
         EXPECT_EQ(
             checkedScriptLength(plan, base, target), base.utf16.size() + target.utf16.size() - 2 * commonLength(base.utf16, target.utf16));
-        if (c.hunks)
+        if (c.hunks) {
             EXPECT_EQ(plan.hunks, *c.hunks);
+        }
     }
 }
 
