@@ -82,8 +82,9 @@ TEST(NoteCrashX11, AKillAfterTheQuietLosesNothingTypedIntoTheMainEditor)
     try {
         NoteStoreReader reader(library);
         for (const NoteSummary& note : reader.notes(std::nullopt)) {
-            if (note.title == QStringLiteral("Written before the crash"))
+            if (note.title == QStringLiteral("Written before the crash")) {
                 EXPECT_TRUE(reader.document(note.id).plainText().contains(QStringLiteral("and its second line")));
+            }
         }
     } catch (...) {
         ADD_FAILURE() << "the library cannot be read";
