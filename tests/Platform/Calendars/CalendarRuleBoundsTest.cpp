@@ -56,10 +56,11 @@ TEST_F(CalendarRuleBounds, ARuleThatNeverMatchesIsReadAtOnce)
         for (const auto& [from, to] : { std::pair { utc(2026, 1, 1), utc(2026, 2, 1) }, std::pair { utc(2026, 3, 1), utc(2026, 4, 1) } }) {
             const quint64 stepsBefore = ical::ruleWalkCounts().steps;
             const QList<StoreEvent> read = awaitTask(store->events(from, to, std::nullopt));
-            // A window's read of one file looks through the days of one
-            // calendar cycle at most, not at every instant the rule's
-            // frequency steps through for decades.
-            EXPECT_LE(ical::ruleWalkCounts().steps - stepsBefore, 28u * 366 + 10) << from.toString().toStdString();
+            // A window's read of one file looks through the days of a
+            // calendar cycle or two at most (a rare day is searched past the
+            // window), not at every instant the rule's frequency steps
+            // through for decades.
+            EXPECT_LE(ical::ruleWalkCounts().steps - stepsBefore, 2u * (28 * 366 + 10)) << from.toString().toStdString();
             // The first occurrence is the series' start, whatever its rule gives.
             EXPECT_EQ(read.size(), from.date().month() == 1 ? 1 : 0);
         }
